@@ -1,0 +1,36 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+option(KELVARA_WARNINGS_AS_ERRORS "Fail the build on a warning" ON)
+set(KELVARA_SANITIZERS "" CACHE STRING "The list given to -fsanitize")
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+set(CMAKE_COMPILE_WARNING_AS_ERROR ${KELVARA_WARNINGS_AS_ERRORS})
+
+if(KELVARA_SANITIZERS)
+  add_compile_options(-fsanitize=${KELVARA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${KELVARA_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Every source file under a folder.
+function(sources_under folder result)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()

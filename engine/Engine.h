@@ -1,0 +1,6 @@
+#pragma once
+
+/// The whole interface of the engine, without its back ends.
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
