@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+namespace drive {
+
+/// Shows a screen with sample data. It is called with the main menu on display.
+using ScreenOpener = std::function<void()>;
+using ScreenTable = std::map<std::string, ScreenOpener>;
+
+/// Lists screens for the driver's `open`. Each area has one in `screens/<Area>Screens.cpp`:
+///
+///     const drive::ScreenList kScreens{
+///         {"about", [] { g_mainLayer->showAbout(); }},
+///         {"episode-map", openEpisodeMap},
+///     };
+struct ScreenList {
+    ScreenList(std::initializer_list<ScreenTable::value_type> screens);
+};
+
+const ScreenTable& listedScreens();
+
+}  // namespace drive
