@@ -1,0 +1,56 @@
+#include "classic/hub/Mailboxes.h"
+
+#include <utility>
+
+namespace {
+
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::string_view fitted(std::string_view text) {
+    std::size_t length = AnalyticsMailbox::kMaxTextBytes;
+    if (text.size() <= length) return text;
+    while (length > 0 && continuesCharacter(text[length])) --length;
+    return text.substr(0, length);
+}
+
+}  // namespace
+
+void AnalyticsMailbox::post(std::string_view event) {
+    const std::lock_guard lock(mutex_);
+    state_ = kEvent;
+    event_ = fitted(event);
+}
+
+void AnalyticsMailbox::post(std::string_view event, std::string_view label) {
+    const std::lock_guard lock(mutex_);
+    state_ = kLabelledEvent;
+    event_ = fitted(event);
+    label_ = fitted(label);
+}
+
+AnalyticsMailbox::State AnalyticsMailbox::takeState() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(state_, kEmpty);
+}
+
+std::string AnalyticsMailbox::event() const {
+    const std::lock_guard lock(mutex_);
+    return event_;
+}
+
+std::string AnalyticsMailbox::label() const {
+    const std::lock_guard lock(mutex_);
+    return label_;
+}
+
+void ReplyQueue::push(int code) {
+    const std::lock_guard lock(mutex_);
+    codes_.push_back(code);
+}
+
+std::vector<int> ReplyQueue::take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(codes_, {});
+}
