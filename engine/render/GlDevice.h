@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+/// Pixels of the drawing surface, from its lower left corner.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Draws a canvas through OpenGL ES 2. The host keeps one context, with a stencil buffer, current.
+class GlDevice {
+public:
+    static GlDevice& get();
+
+    /// Hands the canvas's vertices to the device.
+    void upload(const Canvas& canvas);
+    /// Clears the surface to black and draws the uploaded canvas. Returns the number of draw calls.
+    int draw(const Canvas& canvas, const Viewport& viewport);
+
+    /// The device's copy is deleted at the next upload, when a context is sure to be current.
+    static void discardTexture(unsigned deviceName);
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int pixelSize = -1;
+        int alphaCutoff = -1;
+    };
+
+    GlDevice();
+    static Program link(const char* fragmentBody);
+    void createBuffers();
+    void bind(Texture& texture) const;
+    void use(const Batch& batch, Size canvasSize) const;
+
+    Program textured_;
+    Program gray_;
+    Program cutout_;
+    std::array<unsigned, 2> buffers_{};
+    bool mipmaps_ = false;
+};
+
+}  // namespace engine

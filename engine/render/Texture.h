@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// Pixels as red, green, blue and alpha bytes, the top row first, colours multiplied by alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// A picture that can be drawn. Its pixels move to the graphics device when it is first drawn.
+class Texture {
+public:
+    /// `name` is the file it came from; a texture made for one size on screen has none.
+    Texture(Image image, std::string name);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    const std::string& name() const { return name_; }
+    int pixelsWide() const { return image_.width; }
+    int pixelsHigh() const { return image_.height; }
+    /// In points.
+    Size size() const;
+
+    /// The size of all textures alive.
+    static std::size_t totalBytes();
+
+private:
+    friend class GlDevice;
+
+    std::size_t bytes() const;
+
+    Image image_;
+    std::string name_;
+    unsigned deviceName_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// The texture cache. Emptying it leaves the textures that something holds valid.
+namespace textures {
+
+/// Null, quietly, when the file is absent or damaged: the game uses this as an existence test.
+TexturePtr load(const std::string& path);
+/// As `load`, but a failure is reported as missing.
+TexturePtr require(const std::string& path);
+void remove(const std::string& path);
+void removeAll();
+/// Drops the textures that nothing holds, if the cache has outgrown its budget.
+void trim();
+/// One white pixel, for plain colour.
+const TexturePtr& white();
+
+}  // namespace textures
+}  // namespace engine

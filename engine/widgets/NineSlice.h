@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// The margins of a picture that keep their size, in points.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    static constexpr Insets all(float inset) { return {inset, inset, inset, inset}; }
+};
+
+/// A picture, anchored at its centre, whose middle stretches to the content size. Where the size is
+/// smaller than the margins they shrink with it.
+class NineSlice : public Node {
+public:
+    /// At the picture's size, with margins of a third.
+    static NineSlice* create(const std::string& path) { return make<NineSlice>(path); }
+    static NineSlice* create(const std::string& path, Insets insets, Size size);
+    explicit NineSlice(const std::string& path);
+
+    void setInsets(Insets insets) { insets_ = insets; }
+    Size getPictureSize() const { return frame_.rect.size; }
+    std::string pictureName() const override { return frame_.name; }
+
+protected:
+    void draw(Canvas& canvas, const Pen& pen) override;
+
+private:
+    SpriteFrame frame_;
+    Insets insets_;
+};
+
+}  // namespace engine
