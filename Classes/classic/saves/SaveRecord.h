@@ -8,8 +8,8 @@
 /// The bytes of a slot's file, before scrambling.
 std::string encodeSlotRecord(const ClassicsData& slot);
 
-/// Fills in what a slot's file holds. Bytes of the wrong length change nothing and answer false. A record whose
-/// game makes no sense keeps its best score and progress, but offers no game to resume.
+/// Fills in what a slot's file holds. Bytes of the wrong length change nothing and answer false. A record
+/// whose game makes no sense keeps its best score and progress, but offers no game to resume.
 bool decodeSlotRecord(std::string_view bytes, ClassicsData& slot);
 
 /// The same for the single saved game of earlier versions.
