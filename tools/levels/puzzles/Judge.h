@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "tools/levels/puzzles/Plan.h"
+#include "tools/levels/puzzles/Solver.h"
+
+struct Puzzle {
+    PStageData board;
+    Taps solution;
+    /// As measured by random play.
+    double gamesPerWin = 0;
+};
+
+/// Whether an ornament has the planned number of groups, a fair share of each colour and few lone stars.
+bool isWellComposed(const PStageData& board, const Plan& plan);
+
+/// The board as a puzzle, if it is settled, about as hard as planned and solvable, and teaches the plan's
+/// lesson.
+std::optional<Puzzle> judge(const PStageData& board, const Plan& plan, Random& random);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+
+#include "puzzle/rules/PStageData.h"
+#include "tools/levels/Random.h"
+
+/// The picture drawn for a stage, if it has one, before a newly woven backdrop.
+std::optional<PStageData> designPicture(int stage, Random& random);
