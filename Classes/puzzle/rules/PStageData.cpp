@@ -49,4 +49,6 @@ std::string PStageData::toText(char separator) const {
     return text;
 }
 
-std::string puzzleFileOf(int stage) { return "puzzles/jmstage" + std::to_string(stage) + ".csv"; }
+std::string puzzleFileOf(int stage) {
+    return "puzzles/jmstage" + std::to_string(stage) + ".csv";
+}

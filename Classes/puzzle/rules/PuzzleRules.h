@@ -7,7 +7,9 @@
 inline constexpr int kPuzzleCount = 100;
 
 /// Every fifth stage is harder than those beside it.
-constexpr bool isHardPuzzle(int stage) { return stage % 5 == 0; }
+constexpr bool isHardPuzzle(int stage) {
+    return stage % 5 == 0;
+}
 
 enum class PGameResult { Open, Win, Fail };
 

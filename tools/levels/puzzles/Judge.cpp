@@ -30,11 +30,11 @@ std::optional<double> measure(const PStageData& board, double gamesPerWin, Rando
     return measured;
 }
 
-/// The board with its ice melted, its stones taken out, or its rockets turned to stone.
+/// The board with its stones taken out or its rockets turned to stone.
 PStageData without(Feature feature, PStageData board) {
     for (const GridCell cell : kPuzzleCells) {
         PStarType& type = board[cell];
-        if (feature == Feature::Ice) type = thawed(type);
+
         if (feature == Feature::Stones && type == PStarType::Stone) type = PStarType::Empty;
         if (feature == Feature::Rockets && isRocket(type)) type = PStarType::Stone;
     }
@@ -72,7 +72,7 @@ bool isWellComposed(const PStageData& board, const Plan& plan) {
 std::optional<Puzzle> judge(const PStageData& board, const Plan& plan, Random& random) {
     if (!isSettled(board)) return std::nullopt;
     const std::optional<double> gamesPerWin = measure(board, plan.gamesPerWin, random);
-    if (!gamesPerWin || (plan.lesson && solve(without(*plan.lesson, board)))) return std::nullopt;
+    if (!gamesPerWin || (plan.needs && solve(without(*plan.needs, board)))) return std::nullopt;
     const std::optional<Taps> solution = solve(board);
     if (!solution || solution->size() > kMostTaps) return std::nullopt;
     return Puzzle{board, *solution, *gamesPerWin};

@@ -15,6 +15,5 @@ struct Puzzle {
 /// Whether an ornament has the planned number of groups, a fair share of each colour and few lone stars.
 bool isWellComposed(const PStageData& board, const Plan& plan);
 
-/// The board as a puzzle, if it is settled, about as hard as planned and solvable, and teaches the plan's
-/// lesson.
+/// The board as a puzzle, if it is settled, solvable and as hard as planned.
 std::optional<Puzzle> judge(const PStageData& board, const Plan& plan, Random& random);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 7000;
 constexpr int kMostDesigns = 400000;
-constexpr std::size_t kMostJudged = 2500;
+constexpr std::size_t kMostJudged = 10000;
 
 using Puzzles = std::array<std::optional<Puzzle>, kPuzzleCount>;
 

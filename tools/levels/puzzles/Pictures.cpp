@@ -4,19 +4,19 @@
 #include <sstream>
 #include <string>
 
-#include "tools/levels/puzzles/Ornament.h"
-
 namespace {
 
 /// The letters of the types in their order: a capital is a colour and a small letter that colour under ice.
 constexpr std::string_view kLetters = "BGPRYbgpry#-|";
 constexpr char kBackdrop = ':';
 constexpr int kPicturesPerShelf = 7;
+constexpr int kHighestHorizon = 5;
+constexpr int kMostStars = 5;
 
-/// Each picture stands under its stage number and the colours of its backdrop. The tutorial points at the
-/// flag of stage 1.
+/// Each picture stands under its stage number and the colours of its backdrop: the sky, the ground, and any
+/// stars to be strewn over them. The tutorial points at the flag of stage 1.
 constexpr const char* kGallery = R"(
-    1 B         3 BP        7 BG        9 BP        14 BP       18 BG       23 BP
+    1 BB        3 BP        7 BG        9 BPY       14 BBY      18 BGY      23 BPG
     ::::::::::  ..........  ....RR....  ::::YY::::  ::::::::::  ::::::::::  ::::::::::
     :::YRRRR::  ::::::::::  ...RRRR...  ::::GG::::  :::RRRR:::  :::PPPP:::  :Y::YY::Y:
     :::YRRRR::  ::RR::RR::  ..RRRRRR..  :::GGGG:::  ::RyRRyR::  ::PPPPPP::  :YY:YY:YY:
@@ -28,7 +28,7 @@ constexpr const char* kGallery = R"(
     GGGGGGGG::  ::::RR::::  ::::PP::::  ::::RR::::  :::YYYY:::  :P::PP::P:  ::::::::::
     GGGGGGGGGG  ::::::::::  ::::PP::::  ::::RR::::  GGGGGGGGGG  ::::::::::  ::::::::::
 
-    27 BP       33 BP       38 BP       42 BG       46 BP       49 PG       54 BG
+    27 BPG      33 PBY      38 BPY      43 BGY      46 PBY      49 PRY      53 BGY
     ::::::::::  ::::RR::::  ::::::::::  ::::::::::  ::::R:::::  ::::::::::  :R::::::R:
     ::YYYYYY::  :::RRRR:::  :::RRRR:::  :PP::::PP:  ::::RY::::  ::bbbbbb::  :RR::::RR:
     :YYYYYYYY:  :::YYYY:::  ::RRYYRR::  PPPP::PPPP  :::YRYY:::  :bbBBBBbb:  :RRRRRRRR:
@@ -40,17 +40,29 @@ constexpr const char* kGallery = R"(
     ::::::::::  :RR:||:RR:  :GGGGGGGG:  :PPP::PPP:  ::GGGGGG::  ::::::::::  ::::::::::
     ::::::::::  ::::::::::  ::::GG::::  ::::::::::  ::::::::::  ::::::::::  ::::::::::
 
-    58 BP       63 BP       68 BG       74 BP       83 BG       92 BP       100 BP
-    ::::::::::  ::::GG::::  #.#....#.#  ::::::::::  ::::RR::::  :GG::::GG:  ::::::::::
-    :::RRR::::  :::GG:::::  ###....###  ::G::::G::  ::RRRRRR::  GYYG::GYYG  YYYYYYYYYY
-    Y:RRRRR:::  :RRRGRRRR:  :::.RR.:::  :::G::G:::  :RRYRRYRR:  GY#GGGG#YG  Y:YYYYYY:Y
-    YYRRYRRRR:  RRRRRRRRRR  :Y:RRRR:Y:  ::GGGGGG::  RRYYRRYYRR  GGGGGGGGGG  Y:YYrrYY:Y
-    :YRRYRR#RR  RyyRRRRRRR  :Y::::::Y:  :GGYGGYGG:  RRYYRRYYRR  GGGGGGGGGG  YYYYrrYYYY
-    YYRRYRRRR:  RyRRRRRRRR  ::::::::::  GGGYGGYGGG  ::::P:::::  GRGGGGGGRG  ::YYYYYY::
-    Y:RRRRR:::  RRRRRRRRRR  :::PPPP:::  G:GGGGGG:G  ::::P:::::  :GRRRRRRG:  ::::YY::::
-    :::RRR::::  :RRRRRRRR:  :::PPPP:::  G:G::::G:G  ::::P:P:::  ::GGGGGG::  ::::YY::::
-    ::::::::::  ::RR::RR::  :::PPPP:::  :::R::R:::  ::::PPP:::  ::::::::::  ::GGGGGG::
-    ::::::::::  ::::::::::  :::PPPP:::  :::R::R:::  ::::::::::  ::::::::::  ::GGGGGG::
+    58 BGP      63 BPY      68 BGY      74 BGP      83 BGY      92 BPR      100 PBG
+    ::::::::::  ::::GG::::  #.#....#.#  :::RYYR:::  ::::RR::::  :GG::::GG:  ::::::::::
+    :::RRR::::  :::GG:::::  ###....###  ::RRYYRR::  ::RRRRRR::  GYYG::GYYG  YYYYYYYYYY
+    Y:RRRRR:::  :RRRGRRRR:  :::.RR.:::  :YRRYYRRY:  :RRYRRYRR:  GY#GGGG#YG  Y:YYYYYY:Y
+    YYRRYRRRR:  RRRRRRRRRR  :Y:RRRR:Y:  :YRRYYRRY:  RRYYRRYYRR  GGGGGGGGGG  Y:YYrrYY:Y
+    :YRRYRR#RR  RyyRRRRRRR  :Y::::::Y:  :YRRYYRRY:  RRYYRRYYRR  GGGGGGGGGG  YYYYrrYYYY
+    YYRRYRRRR:  RyRRRRRRRR  ::::::::::  ::RRYYRR::  ::::P:::::  GRGGGGGGRG  ::YYYYYY::
+    Y:RRRRR:::  RRRRRRRRRR  :::PPPP:::  :::RYYR:::  ::::P:::::  :GRRRRRRG:  ::::YY::::
+    :::RRR::::  :RRRRRRRR:  :::PPPP:::  :::#::#:::  ::::P:P:::  ::GGGGGG::  ::::YY::::
+    ::::::::::  ::RR::RR::  :::PPPP:::  :::PPPP:::  ::::PPP:::  ::::::::::  ::GGGGGG::
+    ::::::::::  ::::::::::  :::PPPP:::  ::::::::::  ::::::::::  ::::::::::  ::GGGGGG::
+
+    11 BB       21 BB       31 BB       72 BGP      78 PBG      88 PBR      96 BPG
+    ..........  ..........  ..........  ::::::::::  ::::YY::::  :::YYY::::  ::::YY::::
+    ..........  ..........  ..........  :::YYY::::  ::::YY::::  ::YYY:::::  :::Y::Y:::
+    ..........  ....BB....  ..........  ::YY#YRR::  :::YYYY:::  :YYY:::gg:  ::::YY::::
+    ....bb....  ...BBBB...  ..R....Y..  ::YYYYR:::  YYYYYYYYYY  :YYY:::gg:  ::RRRRRR::
+    ...bbbb...  ..BBBBBB..  ..Y....P..  Y::YYY::::  :YYYrrYYY:  :YYY::::::  ::::YY::::
+    ..bbPPbb..  ..BBBBBB..  ..P....R..  YYYYYYYY::  ::YYrrYY::  :YYYY:::Y:  :R::YY::R:
+    .PPPPPPPP.  .YBBBBBBG.  .BRBBBBYB.  YYRRRYYY::  ::YYYYYY::  :YYYYYYYY:  RR::YY::RR
+    PPPPPPPPPP  RRBBBBBBPP  BBYBBBBPBB  :YYRRYYY::  :YYY::YYY:  ::YYYYYY::  :YY:YY:YY:
+    GGGGGGGGGG  #YBB##BBG#  GGPGGGGRGG  ::YYYYY:::  :YY::::YY:  :::YYYY:::  ::YYYYYY::
+    GGGGGGGGGG  ##BB##BB##  GG|GGGG|GG  ::::::::::  ::::::::::  ::::::::::  ::::YY::::
 )";
 
 struct Picture {
@@ -79,6 +91,15 @@ std::map<int, Picture> readGallery() {
     return gallery;
 }
 
+PStageData paint(const Picture& picture, int horizon) {
+    PStageData board;
+    for (const GridCell cell : kPuzzleCells) {
+        const char backdrop = picture.backdropColours[cell.row < horizon ? 1 : 0];
+        board[cell] = typeOf(picture.letters[cell] == kBackdrop ? backdrop : picture.letters[cell]);
+    }
+    return board;
+}
+
 }  // namespace
 
 std::optional<PStageData> designPicture(int stage, Random& random) {
@@ -86,11 +107,11 @@ std::optional<PStageData> designPicture(int stage, Random& random) {
     if (!gallery.contains(stage)) return std::nullopt;
     const Picture& picture = gallery.at(stage);
 
-    std::vector<PStarType> colours;
-    for (const char letter : picture.backdropColours) colours.push_back(typeOf(letter));
-    PStageData board = weaveOrnament(colours, random.below(1000), random);
-    for (const GridCell cell : kPuzzleCells) {
-        if (picture.letters[cell] != kBackdrop) board[cell] = typeOf(picture.letters[cell]);
+    PStageData board = paint(picture, random.between(0, kHighestHorizon));
+    for (int stars = random.between(0, picture.backdropColours.size() > 2 ? kMostStars : 0); stars > 0;
+         --stars) {
+        const GridCell cell = random.pick(kPuzzleCells);
+        if (picture.letters[cell] == kBackdrop) board[cell] = typeOf(picture.backdropColours[2]);
     }
     return board;
 }

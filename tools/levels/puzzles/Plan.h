@@ -4,7 +4,7 @@
 
 #include "puzzle/rules/PuzzleRules.h"
 
-enum class Feature { Ice, Stones, Rockets };
+enum class Feature { Stones, Rockets };
 
 /// What a stage should be like.
 struct Plan {
@@ -18,8 +18,8 @@ struct Plan {
     bool ice = false;
     bool stones = false;
     bool rockets = false;
-    /// What this stage is the first to show. It cannot be solved without.
-    std::optional<Feature> lesson;
+    /// What the stage must be unsolvable without. Ice needs no such proof: it always has to be broken.
+    std::optional<Feature> needs;
 };
 
 Plan planOf(int stage);
