@@ -1,0 +1,378 @@
+#pragma once
+
+#include <atomic>
+
+#include "app/BlockColor.h"
+#include "app/Prelude.h"
+#include "app/ShowPopupOne.h"
+#include "classic/board/BoardRules.h"
+#include "classic/board/EventSubMode.h"
+#include "classic/hub/HubTags.h"
+#include "classic/hub/PlatformCodes.h"
+#include "classic/hub/PropType.h"
+#include "classic/hub/StateMachine.h"
+
+class Block;
+class ClassicsScore;
+class Fireworks;
+class FlyVideo;
+class LevelIndicator;
+class LevelUpAwardController;
+class MenuState;
+class MovingLabel;
+class ParticleBlockExplosion;
+class PlayState;
+class ReplyDispatcher;
+struct ClassicsData;
+
+/// The hub: the one layer that shows the main menu and the classic game, and holds what every mode shares.
+/// It lives from the end of the splash to the end of the run; the modes push their scenes over it.
+class MainLayer : public Layer, public ShowPopupOne {
+public:
+    // ---- The frame (hub/MainLayer.cpp, hub/Frame.cpp, hub/Keys.cpp) ----
+
+    /// The host gave the test access code.
+    static inline bool isTest = false;
+    static inline bool isLanguageChinese = false;
+
+    StateMachine stateMachine;
+    int frameCount = 0;
+    bool newUser = false;
+    /// Set at start, and cleared by the daily login when the day has not changed.
+    bool newDay = true;
+    bool firstGuidePending = false;
+    bool backKeyBlocked = false;
+    LevelIndicator* levelIndicator = nullptr;
+    Ref<LevelUpAwardController> levelUpAwardController;
+
+    static Scene* scene();
+    static MainLayer* create() { return make<MainLayer>(); }
+    static bool isNewUser();
+    MainLayer();
+    ~MainLayer() override;
+    bool init() override;
+    void onEnter() override;
+    void update(float seconds) override;
+    void onBackKey() override;
+    void onMenuKey() override;
+
+    StateId getCurStateId() const { return stateMachine.getCurStateId(); }
+    /// Null unless the menu is the current state.
+    MenuState* getMenueState() const;
+    /// Null unless play is the current state.
+    PlayState* getPlayState() const;
+    void changeState(StateId id);
+    /// Gives the hub the menu's look back; the state is the caller's to change.
+    void backToMainMenu();
+    void goToGamePlay();
+    /// Saves the classic game and returns to the menu.
+    void leaveGame();
+    void removeSprite(Node* node) { removeChild(node, false); }
+    void openFullVersionUrl() { removeChildByTag(hub_tag::kSecondVeil); }
+    /// Ends the run.
+    static void menuCloseCallback();
+
+    // ---- The input lock and the veil (hub/InputLock.cpp) ----
+
+    /// The one switch that every modal thing shares: taps, keys and pending pop-ups wait for it to clear.
+    bool inputLocked = false;
+
+    void setTouchEnabled(bool enabled) override;
+    void setShowPopup(bool shown) override { showPopup(shown); }
+    /// Locks and dims the hub, or undoes that. The `second` veil lies over the first and leaves the lock
+    /// alone.
+    void showPopup(bool shown, bool second = false);
+    void lockScreenBy(float seconds);
+    void freeLockScreen();
+    /// Ends a lock of `lockScreenBy` early, and no other.
+    void unlockScreen();
+    void DelayMission();
+    void showMission() { DelayMission(); }
+    void showDelayMission(float delay);
+
+    // ---- The host (hub/Bridge.cpp, hub/Promotion.cpp) ----
+
+    /// The splash holds while this is set.
+    static inline std::atomic<bool> needWaiting = false;
+    /// A shortage of lucky stars leads to the shop.
+    static inline bool _isShop = false;
+    /// The host offers rewarded videos.
+    static inline bool s_video_ios = false;
+    static constexpr int _bannerOffset = 0;
+    static inline std::string _channelID, _clientType, _clientVersion, _deviceID;
+    /// Recorded for the host's sake; no screen depends on them.
+    static inline bool s_showWeb = false, s_WebAuto = false, s_custom_phone = false;
+    static inline bool _isShowChristmasView = false, _isTELCOM = false;
+    static inline int s_custom_phone_stars = 0;
+
+    bool bannerShown = false;
+    VESKO veskoPosition = VESKO::Remembered;
+
+    /// The host's side of the mailboxes, safe on any thread. Reading a value or a state clears it.
+    static int getMessage();
+    static int getEventState();
+    static std::string getEventString();
+    static std::string getLabelString();
+    static int getEventBy360Id();
+    static int getSzConsume();
+    /// Takes a `Reply` on any thread. Apart from the two for the splash, it waits for the hub's next step.
+    static void setMessage(int code);
+
+    /// The mailbox has one slot: a later request replaces one that the host has not read.
+    static void purchase(Request request);
+    void showBannerBar();
+    void hideBannerBar();
+    static void trackEvent(std::string_view event);
+    static void trackEvent(std::string_view event, std::string_view label);
+    static void trackEvent(std::string_view event, int id, int amount);
+    static void setAnayltics(std::string_view event, std::string_view label) { trackEvent(event, label); }
+    static void trackEventInEnglish(const std::string& event);
+    /// Reports an event under both its names.
+    static void trackInBothLanguages(std::string_view event, const std::string& english);
+    static void setAnalytics(const std::string& event, const std::string& label);
+    static void unlockAchievement(int number);
+    static void onShowAchievementsRequested();
+    static void onShowLeaderboardRequested();
+    static void submitScroe(int points);
+    static void disInterstitial();
+    /// Asks the host for an option or gives it a command. Empty when the host has no answer.
+    static std::string getOpt(const std::string& query);
+    static std::string getCYpoint(int index);
+    static void setCYpoints(std::string text);
+
+    static void showVesko(VESKO position);
+    static void delayShowVesko();
+    static void hideVesko();
+    /// Hides the promotion slot but remembers its position.
+    static void tempHideVesko();
+
+    // ---- Rewarded videos (hub/VideoRouting.cpp) ----
+
+    enum class VideoOffer { Consolation, InShop, Countdown };
+
+    /// The pending video was asked for to get free lucky stars.
+    static inline bool _isGiftStar = false;
+    Weak<FlyVideo> flyVideo;
+
+    /// Starts a video whose reward `videoRewards` will route.
+    static void onShowWatch();
+    /// Starts a video for free lucky stars.
+    static void watchForGiftStars();
+    /// Hands a watched video to exactly one receiver.
+    void videoRewards();
+    void videoCallBack(bool success);
+    void showAdvVideoTips(Node* screen, VideoOffer offer);
+
+    // ---- Props and lucky stars (hub/Inventory.cpp, hub/ShopEntries.cpp) ----
+
+    /// Whoever changes the balance directly calls `saveData`.
+    int luckyStars = 0;
+    bool propLabelsDirty = false;
+    Menu* propMenu = nullptr;
+    MenuItem* hammerButton = nullptr;
+    MenuItem* shuffleButton = nullptr;
+    MenuItem* brushButton = nullptr;
+
+    static PROPTYPE getPropTypeByID(int rewardId);
+    void loadData();
+    void saveData();
+    int getPropNum(PROPTYPE kind) const;
+    bool checkPropEnough(PROPTYPE kind, int count) const { return getPropNum(kind) >= count; }
+    /// Adding and removing save at once; `kPropLuckyStars` is the balance.
+    void addProp(PROPTYPE kind, int count);
+    /// False, and no change, when there are not that many.
+    bool removeProp(PROPTYPE kind, int count);
+    void refreshProp(PROPTYPE kind);
+    void refreshPropNumTotal();
+    void RefreshLuckStarsLabel();
+
+    void onPressedShopButton();
+    static void onShop();
+    static void onShowShop();
+    /// Something could not be paid for: opens the shop if `_isShop` allows.
+    static void onPropsShop();
+    static void BuyOnMenu() { onPropsShop(); }
+    void showLifeLayer(int cost);
+
+    // ---- Panels, dialogs and looks (hub/Builders.cpp, hub/Options.cpp, hub/Skins.cpp, hub/Guides.cpp) ----
+
+    /// The help screen, the about box or the alert lies over the option panel.
+    bool subPanelOpen = false;
+    float volume = 100;
+
+    /// Pictures are named as for `ResourcePath::makeImagePath`, except that `createScale9Sprite` takes a
+    /// path.
+    static NineSlice* MakeDialogBg(float width, float height, const std::string& titlePicture,
+                                   bool withTitle);
+    static NineSlice* MakePanelBg(float width, float height);
+    static NineSlice* createScale9Sprite(const std::string& path, float inset, Size size);
+    /// Pulses the node between two scales for ever, taking `seconds` each way.
+    static void animationScale(float seconds, Node* node, float first, float second, bool useBlockScale);
+    static void animationScale2(float seconds, Node* node, float scale);
+    /// The frames `name`001.png and so on of the star sheet, once through.
+    static Action LoadAnimate(const std::string& name, int first, int last);
+
+    void changeVolume(float newVolume);
+    static void saveVolume();
+    void setTouchMode(bool oneTap);
+    void enableOptionButton();
+    void disableOptionButton() { removeChildByTag(hub_tag::kOptionButton); }
+    void onPressedOptionButton();
+    void showOptionPanel();
+    /// True while the option panel, just opened from play, still ignores its buttons.
+    bool checkScreenLocked() const { return optionGuard >= 0; }
+    void showAbout();
+    void showAlert(Words message);
+    void showHelp();
+    void ShowLevelUpAwardDial();
+
+    void setPlaySkin(bool on);
+    /// Moves the guide on show to its next step. Two steps end only for their own `id`.
+    void showGuide(int id = 0);
+    /// While a guide is on show a press only moves it on: true if this one did.
+    bool passPressToGuide();
+    void showFillLayerGuide();
+    void showCardRoom();
+
+    // ---- The classic board (board/Board.cpp, board/Hint.cpp, board/Lines.cpp) ----
+
+    /// The star of each cell, at `cellIndex`; a falling star already holds the cell it is falling to.
+    std::array<Block*, kBoardCells> blocks{};
+    BatchNode* blockBatch = nullptr;
+    Action hammerAnimation;
+    /// The play state steps the board only while this is set.
+    bool isBoardBusy = false;
+    /// A game is being resumed: the next stage start or deal clears this in place of doing its work.
+    bool keepBoardOnce = false;
+    int lastLandingSoundFrame = 0;
+
+    static Vec2 originBlockPositionAtRow(int row, int col);
+    void initBatchNode();
+    Block* createBlock(BlockColor color);
+    Block* createBlockAtRow(int row, int col, BlockColor color);
+    void setBlockAtRow(int row, int col, Block* block);
+    void createBlocks();
+    void clear();
+    /// Every star on the board, from the top row down and from the left.
+    std::vector<Block*> stars() const;
+    int numberOfBlocks() const;
+    Block* findBlockAt(Vec2 point) const;
+
+    void BeginAI();
+    void StopAI();
+
+    // ---- Tapping and popping (board/Tap.cpp, board/Popping.cpp) ----
+
+    bool isOneTapMode = true;
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+
+    // ---- Stage, score and score board (board/Stage.cpp, board/ScoreBoard.cpp) ----
+
+    EventSubMode eventSubMode = EventSubMode::Plain;
+    int stageIndex = -1;
+    int score = 0;
+    double shownScore = 0;
+    int bestScore = 0;
+    bool revivedThisStage = false;
+    bool revivedJustNow = false;
+    MovingLabel* bestScoreLabel = nullptr;
+    MovingLabel* levelLabel = nullptr;
+    MovingLabel* targetLabel = nullptr;
+    MovingLabel* scoreLabel = nullptr;
+    MovingLabel* timerLabel = nullptr;
+
+    /// Builds the score board, the menu lights and the pools of effects, once the save slots are loaded.
+    void initClassicScreen();
+    void resetGame();
+    void updateScore();
+    void checkToRemoveFireworks();
+    void setCustomStage(int stage, int startScore);
+    void setFromCustomStage(bool flag);
+    void showScoreBoard();
+    void hideScoreBoard();
+    void addTitle();
+    void showTitle();
+    void hideTitle();
+    void removeTitle();
+    void showIndicator(bool shown);
+    void setIndicatorOnTop(bool onTop);
+    void checkBottomPos();
+    void flyingStar(Vec2 from);
+    /// Stops the clock, removes the bridge and goes back to the plain game's labels.
+    void leaveEventSubMode();
+    /// What the option panel's close and home buttons do in an event sub-mode: the hub and the hearts run
+    /// again.
+    void resumeEventClock();
+
+    // ---- The classic props (props/*.cpp) ----
+
+    bool hammerMode = false;
+    bool brushMode = false;
+    int hammerUseCount = 0;
+    int shuffleUseCount = 0;
+    int brushUseCount = 0;
+    int fillUseCount = 0;
+    int boomUseCount = 0;
+    int rocketUseCount = 0;
+
+    void OnHammerClicked();
+    void OnShuffleClicked();
+    void OnColorClicked();
+    /// The whole of ending the hammer, the hint's restart included; safe at any time.
+    void endHammer();
+    void EndColorClicked();
+    int GetBoomPrice() const;
+    int GetRocketPrice() const;
+    void saveBoomUsedCount();
+    void saveRocketUsedCount();
+
+    // ---- Saving the classic game (saves/Saving.cpp) ----
+
+    ClassicsData* currentSlot = nullptr;
+    const ClassicsScore* scoreCurve = nullptr;
+
+    void saveGame();
+    bool savedGameExists() const { return false; }
+    static int getCurrentSaveScore();
+    static int getCurrentSaveStage();
+    static std::string getDocumentDirectory();
+
+private:
+    void readHostOptions();
+    void addBackground();
+    void addStates();
+    void addPropMenu();
+    void loadPropNum();
+    void storePropNum(PROPTYPE kind, int count);
+
+    void updateSkin();
+    void addSnow();
+    void updateFlyVideo();
+    void openPendingPopups();
+    void showPendingGuides();
+    void pollServices();
+
+    void switchState(StateId id);
+    void offerFlyVideo();
+    void removeFlyVideo();
+    void payFlyVideoReward();
+    void payGiftStars();
+    void askToQuit();
+    void closeQuestion();
+    void AlertOkClicked();
+
+    std::array<int, kPropLastKind + 1> propCounts{};
+    Label* balanceLabel = nullptr;
+    /// Counts the frames since the option button was pressed; -1 when idle.
+    int optionGuard = -1;
+    bool guideOneShown = false;
+    Weak<Node> optionPanel;
+    Weak<Node> alertPanel;
+    Weak<Node> skinDecoration;
+    Ref<ReplyDispatcher> replies_;
+};
+
+/// Null until the splash has built the hub.
+inline MainLayer* g_mainLayer = nullptr;
