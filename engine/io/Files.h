@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files in and out. A relative path names an asset; an absolute one is taken as it is.
+/// The host sets the two folders before anything else runs; the rest is safe on any thread.
+namespace engine::files {
+
+void setAssetFolder(std::string_view folder);
+void setWritablePath(std::string_view folder);
+
+/// The folder of the saves: absolute, and ending in "/".
+const std::string& writablePath();
+
+/// The path of a file in the folder of the saves.
+std::string writable(std::string_view name);
+
+std::string fullPath(std::string_view path);
+bool exists(std::string_view path);
+std::optional<std::string> read(std::string_view path);
+
+/// Replaces a file all at once, or logs why not and leaves the old one as it was.
+bool replace(std::string_view path, std::string_view contents);
+
+}  // namespace engine::files
