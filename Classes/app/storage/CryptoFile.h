@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "app/GameConfig.h"
+
+/// A binary record in a file that cannot be read by eye: XORed with a repeating key, then in base64.
+/// There is no header or checksum, so callers judge a record by its length.
+class CryptoFile {
+public:
+    explicit CryptoFile(std::string path, std::string key = gameConfig().saveKey);
+
+    /// Replaces the file all at once; a failure is logged.
+    bool write(std::span<const std::byte> record) const;
+    /// Fills at most the buffer and answers the stored record's true length, which is 0 without a file.
+    std::size_t read(std::span<std::byte> buffer) const;
+
+    template <class Record>
+        requires std::is_trivially_copyable_v<Record>
+    bool writeRecord(const Record& record) const {
+        return write(std::as_bytes(std::span(&record, 1)));
+    }
+
+    /// True when the file held exactly one such record; else `record` stays as it was.
+    template <class Record>
+        requires std::is_trivially_copyable_v<Record>
+    bool readRecord(Record& record) const {
+        Record stored{};
+        if (read(std::as_writable_bytes(std::span(&stored, 1))) != sizeof(Record)) return false;
+        record = stored;
+        return true;
+    }
+
+    void _encrypt(std::span<char> bytes) const;
+    void _decrypt(std::span<char> bytes) const { _encrypt(bytes); }
+
+    static std::string _base64_encode(std::string_view bytes);
+    /// Stops at the first character that is not of the alphabet.
+    static std::string _base64_decode(std::string_view text);
+
+private:
+    std::string path_;
+    std::string key_;
+};

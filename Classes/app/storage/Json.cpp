@@ -1,0 +1,72 @@
+#include "app/storage/Json.h"
+
+#include <charconv>
+
+#include "app/Prelude.h"
+
+Json::Value parseJson(std::string_view text) {
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::Value value;
+    try {
+        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return value;
+    } catch (const Json::Exception& tooDeep) {
+        logInfo("not JSON: {}", tooDeep.what());
+    }
+    return {};
+}
+
+Json::Value readJson(std::string_view path) {
+    return parseJson(files::read(path).value_or(""));
+}
+
+std::string compactJson(const Json::Value& value) {
+    Json::StreamWriterBuilder style;
+    style["indentation"] = "";
+    style["emitUTF8"] = true;
+    return Json::writeString(style, value);
+}
+
+const Json::Value& jsonMember(const Json::Value& object, std::string_view key) {
+    const Json::Value* member = object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
+    return member ? *member : Json::Value::nullSingleton();
+}
+
+const Json::Value& jsonArray(const Json::Value& object, std::string_view key) {
+    const Json::Value& member = jsonMember(object, key);
+    return member.isArray() ? member : Json::Value::nullSingleton();
+}
+
+int jsonInt(const Json::Value& value, int fallback) {
+    const std::int64_t number = jsonInt64(value, fallback);
+    return std::in_range<int>(number) ? static_cast<int>(number) : fallback;
+}
+
+std::int64_t jsonInt64(const Json::Value& value, std::int64_t fallback) {
+    constexpr double kLimit = 9e18;
+    if (value.isInt64() || value.isBool()) return value.asInt64();
+    if (value.isDouble() && std::abs(value.asDouble()) < kLimit) return value.asInt64();
+    const std::string text = value.isString() ? value.asString() : "";
+    std::int64_t number = fallback;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+std::string jsonText(const Json::Value& value) {
+    return value.isString() || value.isNumeric() ? value.asString() : "";
+}
+
+int jsonInt(const Json::Value& object, std::string_view key, int fallback) {
+    return jsonInt(jsonMember(object, key), fallback);
+}
+
+std::int64_t jsonInt64(const Json::Value& object, std::string_view key, std::int64_t fallback) {
+    return jsonInt64(jsonMember(object, key), fallback);
+}
+
+std::string jsonText(const Json::Value& object, std::string_view key) {
+    return jsonText(jsonMember(object, key));
+}
+
+bool jsonBool(const Json::Value& object, std::string_view key, bool fallback) {
+    return jsonInt64(object, key, fallback) != 0;
+}
