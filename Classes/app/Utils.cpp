@@ -117,7 +117,8 @@ std::string Utils::UrlGB2312Decode(std::string_view text) {
 
 int Utils::RandomInt() {
     using namespace std::chrono;
-    static std::mt19937 generator(static_cast<std::uint32_t>(nanoseconds(system_clock::now().time_since_epoch()).count()));
+    static std::mt19937 generator(
+        static_cast<std::uint32_t>(nanoseconds(system_clock::now().time_since_epoch()).count()));
     return static_cast<int>(generator());
 }
 

@@ -4,8 +4,15 @@
 
 #include "app/Prelude.h"
 
+/// Draws a sprite, or a batch of them, in grey, and in its colours again.
+class ColorUtils {
+public:
+    static void addGray(Node* node) { node->setShader(shaderForKey("ShaderPositionTextureGray")); }
+    static void removeGray(Node* node) { node->setShader(shaderForKey("ShaderPositionTextureColor")); }
+};
+
 /// Dates, grey drawing, and the conversions of text.
-class Utils {
+class Utils : public ColorUtils {
 public:
     /// The local time of a server's date, "2016-2-1-0-0" (year to minute); 0 for any other text.
     static std::int64_t str2time(std::string_view text);

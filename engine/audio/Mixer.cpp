@@ -12,14 +12,20 @@
 namespace engine::audio {
 namespace {
 
-constexpr std::array<ALCint, 7> kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-    ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+constexpr std::array<ALCint, 7> kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                ALC_MONO_SOFT,
+                                                ALC_FORMAT_TYPE_SOFT,
+                                                ALC_FLOAT_SOFT,
+                                                ALC_FREQUENCY,
+                                                kLoopbackRate,
+                                                0};
 
 /// Reads to the end rather than trusting the header's length, which a damaged file may overstate.
 std::vector<float> samplesOf(SNDFILE* file) {
     std::vector<float> samples;
     std::array<float, 4096> chunk{};
-    while (const sf_count_t count = std::max<sf_count_t>(0, sf_read_float(file, chunk.data(), chunk.size()))) {
+    while (const sf_count_t count =
+               std::max<sf_count_t>(0, sf_read_float(file, chunk.data(), chunk.size()))) {
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + count);
     }
     return samples;
@@ -27,14 +33,15 @@ std::vector<float> samplesOf(SNDFILE* file) {
 
 ALuint decode(std::string_view path) {
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(files::fullPath(path).c_str(), SFM_READ, &info), sf_close);
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+        sf_open(files::fullPath(path).c_str(), SFM_READ, &info), sf_close);
     if (!file || info.channels > 2) return AL_NONE;
     const std::vector<float> samples = samplesOf(file.get());
     if (samples.empty()) return AL_NONE;
     ALuint buffer = AL_NONE;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(float)), info.samplerate);
+    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
+                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), info.samplerate);
     return buffer;
 }
 
@@ -88,7 +95,8 @@ ALuint Mixer::bufferOf(std::string_view path) {
 
 /// With every voice busy the oldest effect gives way.
 Mixer::Voice& Mixer::freeVoice() {
-    const auto idle = std::ranges::find_if(voices_, [](Voice voice) { return stateOf(voice.source) != AL_PLAYING; });
+    const auto idle =
+        std::ranges::find_if(voices_, [](Voice voice) { return stateOf(voice.source) != AL_PLAYING; });
     return idle != voices_.end() ? *idle : *std::ranges::min_element(voices_, {}, &Voice::effect);
 }
 

@@ -87,15 +87,18 @@ int Database::open() {
 void Database::moveAside() const {
     std::error_code ignored;
     std::string aside = path_ + ".corrupt";
-    for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = fmt::format("{}.corrupt{}", path_, n);
-    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::rename(path_ + part, aside + part, ignored);
+    for (int n = 2; std::filesystem::exists(aside, ignored); ++n)
+        aside = fmt::format("{}.corrupt{}", path_, n);
+    for (const char* part : {"", "-wal", "-shm"})
+        std::filesystem::rename(path_ + part, aside + part, ignored);
     logError("{} is corrupt; it is kept as {}", path_, aside);
 }
 
 int Database::run(std::string_view sql, const std::vector<SqlValue>& values, std::vector<SqlRow>* rows) {
     if (!connection_) return SQLITE_CANTOPEN;
     sqlite3_stmt* statement = nullptr;
-    int status = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    int status =
+        sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
     const Prepared prepared(statement, sqlite3_finalize);
     for (int i = 0; status == SQLITE_OK && i < std::ssize(values); ++i) {
         status = std::visit(Binder{statement, i + 1}, values[i].stored());
@@ -107,12 +110,14 @@ int Database::run(std::string_view sql, const std::vector<SqlValue>& values, std
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }
 
-bool Database::runAndReport(std::string_view sql, const std::vector<SqlValue>& values, std::vector<SqlRow>* rows) {
+bool Database::runAndReport(std::string_view sql, const std::vector<SqlValue>& values,
+                            std::vector<SqlRow>* rows) {
     const std::scoped_lock lock(mutex_);
     const int status = run(sql, values, rows);
     if (status == SQLITE_OK) return true;
     const bool explained = connection_ && sqlite3_errcode(connection_.get()) == status;
-    logError("SQL error: {}\nsql:{}", explained ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status), sql);
+    logError("SQL error: {}\nsql:{}", explained ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status),
+             sql);
     return false;
 }
 
@@ -147,7 +152,8 @@ bool Database::transaction(const std::function<bool()>& work) {
 
 bool Database::executeAll(const std::vector<SqlStatement>& statements) {
     return transaction([&] {
-        return std::ranges::all_of(statements, [this](const auto& each) { return execute(each.sql, each.values); });
+        return std::ranges::all_of(statements,
+                                   [this](const auto& each) { return execute(each.sql, each.values); });
     });
 }
 

@@ -36,7 +36,8 @@ public:
         if (changed_.empty()) return true;
         std::vector<SqlStatement> writes;
         for (const std::string& key : changed_) {
-            writes.push_back({"INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", {key, values_[key]}});
+            writes.push_back(
+                {"INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", {key, values_[key]}});
         }
         if (!database_.executeAll(writes)) return false;
         changed_.clear();

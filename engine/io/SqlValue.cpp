@@ -16,7 +16,8 @@ int SqlValue::asInt() const {
 std::int64_t SqlValue::asInt64() const {
     constexpr double kLimit = 9e18;
     if (const auto* whole = std::get_if<std::int64_t>(&stored_)) return *whole;
-    if (const auto* text = std::get_if<std::string>(&stored_)) return std::strtoll(text->c_str(), nullptr, 10);
+    if (const auto* text = std::get_if<std::string>(&stored_))
+        return std::strtoll(text->c_str(), nullptr, 10);
     const double real = asDouble();
     return std::isnan(real) ? 0 : static_cast<std::int64_t>(std::clamp(real, -kLimit, kLimit));
 }

@@ -17,8 +17,8 @@ public:
 
     SqlValue() = default;
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
-    SqlValue(T number) : stored_(static_cast<std::int64_t>(number)) {}
+    requires std::integral<T> || std::is_enum_v<T> SqlValue(T number)
+        : stored_(static_cast<std::int64_t>(number)) {}
     SqlValue(double number) : stored_(number) {}
     SqlValue(std::string text) : stored_(std::move(text)) {}
     SqlValue(std::string_view text) : stored_(std::string(text)) {}

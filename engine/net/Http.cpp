@@ -52,8 +52,9 @@ HttpResponse fetch(const HttpRequest& request, std::stop_token stop) {
 }
 
 void sendHttpRequest(HttpRequest request, std::function<void(const HttpResponse&)> onResponse) {
-    runJob<HttpResponse>([request = std::move(request)](std::stop_token stop) { return fetch(request, stop); },
-                         std::move(onResponse));
+    runJob<HttpResponse>(
+        [request = std::move(request)](std::stop_token stop) { return fetch(request, stop); },
+        std::move(onResponse));
 }
 
 }  // namespace engine

@@ -8,14 +8,14 @@
 namespace engine {
 namespace {
 
-struct Job {
+struct Worker {
     std::function<void()> then;
     std::jthread thread;
 };
 
 /// Made at first use, and so destroyed, joining its threads, before what those threads rely on.
-std::map<unsigned, Job>& jobs() {
-    static std::map<unsigned, Job> running;
+std::map<unsigned, Worker>& jobs() {
+    static std::map<unsigned, Worker> running;
     return running;
 }
 

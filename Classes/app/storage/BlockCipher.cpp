@@ -8,7 +8,8 @@ namespace {
 constexpr std::uint32_t kDelta = 0x9E3779B9;
 
 /// What a round adds to word `at`, from its two neighbours on the ring.
-std::uint32_t mix(std::span<const std::uint32_t> words, std::size_t at, std::uint32_t round, const CipherKey& key) {
+std::uint32_t mix(std::span<const std::uint32_t> words, std::size_t at, std::uint32_t round,
+                  const CipherKey& key) {
     const std::uint32_t sum = round * kDelta;
     const std::uint32_t before = words[(at + words.size() - 1) % words.size()];
     const std::uint32_t after = words[(at + 1) % words.size()];

@@ -19,7 +19,8 @@ bool CryptoFile::write(std::span<const std::byte> record) const {
 std::size_t CryptoFile::read(std::span<std::byte> buffer) const {
     std::string bytes = _base64_decode(files::read(path_).value_or(""));
     _decrypt(bytes);
-    std::ranges::copy(std::as_bytes(std::span(bytes)).first(std::min(bytes.size(), buffer.size())), buffer.begin());
+    std::ranges::copy(std::as_bytes(std::span(bytes)).first(std::min(bytes.size(), buffer.size())),
+                      buffer.begin());
     return bytes.size();
 }
 

@@ -20,14 +20,12 @@ public:
     std::size_t read(std::span<std::byte> buffer) const;
 
     template <class Record>
-        requires std::is_trivially_copyable_v<Record>
-    bool writeRecord(const Record& record) const {
-        return write(std::as_bytes(std::span(&record, 1)));
-    }
+    requires std::is_trivially_copyable_v<Record>
+    bool writeRecord(const Record& record) const { return write(std::as_bytes(std::span(&record, 1))); }
 
     /// True when the file held exactly one such record; else `record` stays as it was.
     template <class Record>
-        requires std::is_trivially_copyable_v<Record>
+    requires std::is_trivially_copyable_v<Record>
     bool readRecord(Record& record) const {
         Record stored{};
         if (read(std::as_writable_bytes(std::span(&stored, 1))) != sizeof(Record)) return false;

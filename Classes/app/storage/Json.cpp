@@ -27,7 +27,8 @@ std::string compactJson(const Json::Value& value) {
 }
 
 const Json::Value& jsonMember(const Json::Value& object, std::string_view key) {
-    const Json::Value* member = object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
+    const Json::Value* member =
+        object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
     return member ? *member : Json::Value::nullSingleton();
 }
 

@@ -18,7 +18,8 @@ void insertTranslation(std::string_view language, std::string_view key, std::str
 }
 
 /// Joins each piece that `isOpen` finds unfinished with those after it, as far as there are any.
-DataReader::Texts joinOpenPieces(const DataReader::Texts& pieces, char separator, bool (*isOpen)(std::string_view)) {
+DataReader::Texts joinOpenPieces(const DataReader::Texts& pieces, char separator,
+                                 bool (*isOpen)(std::string_view)) {
     DataReader::Texts joined;
     for (const std::string& piece : pieces) {
         if (!joined.empty() && isOpen(joined.back())) {
@@ -61,7 +62,8 @@ void DataReader::openFiles(Texts& lines, std::string_view text) {
 }
 
 void DataReader::parseLine(Texts& lines) {
-    lines = joinOpenPieces(lines, '\n', [](std::string_view line) { return std::ranges::count(line, '"') % 2 != 0; });
+    lines = joinOpenPieces(lines, '\n',
+                           [](std::string_view line) { return std::ranges::count(line, '"') % 2 != 0; });
 }
 
 void DataReader::parseCSV(Texts& fields, std::string_view line, std::size_t count) {

@@ -10,8 +10,8 @@
 /// One value for `formatText`. A null text counts as empty.
 struct FormatArgument {
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
-    FormatArgument(T number) : value(static_cast<long long>(number)) {}
+    requires std::integral<T> || std::is_enum_v<T> FormatArgument(T number)
+        : value(static_cast<long long>(number)) {}
     FormatArgument(double number) : value(number) {}
     FormatArgument(const char* text) : value(std::string_view(text ? text : "")) {}
     FormatArgument(std::string_view text) : value(text) {}

@@ -11,8 +11,9 @@ namespace Global {
 using Type = int;
 
 inline constexpr auto kLanguageCodes = std::to_array<std::string_view>(
-    {"en", "ko", "ja", "zh", "zh-Hans", "zh-Hant", "fr", "es", "pt", "it", "de", "nl", "vn", "vi", "ru", "sv", "da", "fi",
-     "no", "nb", "el", "id", "ms", "th", "hu", "pl", "cs", "sk", "uk", "hr", "ca", "ro", "he", "ar", "tr"});
+    {"en", "ko", "ja", "zh", "zh-Hans", "zh-Hant", "fr", "es", "pt", "it", "de", "nl",
+     "vn", "vi", "ru", "sv", "da",      "fi",      "no", "nb", "el", "id", "ms", "th",
+     "hu", "pl", "cs", "sk", "uk",      "hr",      "ca", "ro", "he", "ar", "tr"});
 
 /// An unknown code counts as "en".
 Type strToVar(std::string_view code);

@@ -82,7 +82,8 @@ std::vector<std::string> LanguageUtil::split(std::string_view text, char separat
 
 std::string LanguageUtil::substr(std::string_view text, int start, int length) {
     const int size = static_cast<int>(text.size());
-    return std::string(text.substr(std::clamp(start < 0 ? size + start : start, 0, size), std::max(length, 0)));
+    return std::string(
+        text.substr(std::clamp(start < 0 ? size + start : start, 0, size), std::max(length, 0)));
 }
 
 const char* stringWithConversion(std::string_view key) {

@@ -20,7 +20,9 @@ struct StringVector {
     StringVector() = default;
     StringVector(std::string_view text, char separator) { seperatedVectorByCharacter(text, separator); }
 
-    void seperatedVectorByCharacter(std::string_view text, char separator) { stringSplit(text, separator, pieces); }
+    void seperatedVectorByCharacter(std::string_view text, char separator) {
+        stringSplit(text, separator, pieces);
+    }
 
     std::vector<std::string> pieces;
 };

@@ -1,0 +1,49 @@
+#include "app/ui/Builders.h"
+
+Sprite* makeSprite(std::string_view picture) {
+    return Sprite::create(ResourcePath::makeImagePath(picture));
+}
+
+NineSlice* makeNineSlice(std::string_view picture, float inset, Size size) {
+    return NineSlice::create(ResourcePath::makeImagePath(picture), Insets::all(inset), size);
+}
+
+ColorLayer* makeDimmer(int opacity) {
+    return ColorLayer::create(kBlack, opacity);
+}
+
+Label* makeLabel(Words text, float fontSize, Color color) {
+    Label* label = Label::create(std::move(text), FONT_NAME, fontSize);
+    label->setColor(color);
+    return label;
+}
+
+Label* makeOutlinedLabel(Words text, float fontSize, Color color) {
+    Label* label = makeLabel(std::move(text), fontSize, color);
+    label->setOutline();
+    return label;
+}
+
+Label* makeParagraph(Words text, float fontSize, Size box, HAlign hAlign, VAlign vAlign) {
+    return Label::create(std::move(text), FONT_NAME, fontSize, box, hAlign, vAlign);
+}
+
+MenuItem* makeButton(std::string_view picture, PressHandler onPress) {
+    return MenuItem::create(makeSprite(picture), std::move(onPress));
+}
+
+MenuItem* makeButton(std::string_view picture, Words caption, float fontSize, PressHandler onPress) {
+    MenuItem* button = makeButton(picture, std::move(onPress));
+    addCaption(button, std::move(caption), fontSize);
+    return button;
+}
+
+Label* addCaption(Node* face, Words caption, float fontSize) {
+    constexpr float kCaptionShare = 0.84F;
+    Label* label = fitted(makeOutlinedLabel(std::move(caption), fontSize), face->width() * kCaptionShare);
+    return face->add(label, face->middle(), 1);
+}
+
+Menu* addMenu(Node* parent, int z) {
+    return parent->add(Menu::create(), {0, 0}, z);
+}
