@@ -11,9 +11,8 @@ public:
     /// The next watched video belongs to the bridge.
     static inline bool isFromPlayVideo = false;
 
-    static AdBridge& getInstance();
+    static AdBridge* getInstance();
     static bool isVideoAvailable();
-    ~AdBridge() { isFromPlayVideo = false; }
 
     /// Replaces a pending request. With no video ready it shows a toast and never calls back; nor does it
     /// call back once `target` has left the stage.

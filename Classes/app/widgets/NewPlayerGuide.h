@@ -9,7 +9,7 @@ public:
     static constexpr int kNoGuide = -1;
     static constexpr int kOverlayTag = 250;
 
-    static NewPlayerGuide& getInstance();
+    static NewPlayerGuide* getInstance();
 
     /// Shows step `id` (1 to 33; any other shows nothing) around `point`, in the owner's coordinates.
     void addGuide(Node* owner, Size size, Vec2 point, int id);
