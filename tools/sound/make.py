@@ -6,6 +6,8 @@ import importlib
 import posixpath
 import subprocess
 import sys
+import tempfile
+import wave
 from pathlib import Path
 
 import numpy as np
@@ -47,8 +49,11 @@ def mastered(row):
 
 def encode(sound, file):
     file.parent.mkdir(parents=True, exist_ok=True)
-    command = ["lame", "--quiet", "-r", "-s", str(RATE / 1000), "-m", "m", "-V", "3", "-", str(file)]
-    subprocess.run(command, input=np.rint(sound * 32767).astype("<i2").tobytes(), check=True)
+    with tempfile.NamedTemporaryFile(suffix=".wav") as source:
+        with wave.open(source.name, "wb") as samples:
+            samples.setparams((1, 2, RATE, 0, "NONE", ""))
+            samples.writeframes(np.rint(sound * 32767).astype("<i2").tobytes())
+        subprocess.run(["lame", "--quiet", "-V", "3", source.name, file], check=True)
 
 
 def main():

@@ -47,6 +47,8 @@ def text_shape(text, size, align="centre", wrap=None):
     baselines = []
 
     def trace(context):
+        # Pango drops glyphs that lie very far out, as the ends of long lines would when magnified.
+        context.identity_matrix()
         layout = _layout(context, text, align, wrap and wrap / scale)
         lines = layout.get_iter()
         baselines.append(lines.get_baseline() / Pango.SCALE)
