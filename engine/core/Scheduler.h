@@ -30,6 +30,8 @@ public:
     /// A job first advances in the step after the one that started it.
     void start(Object& owner, Job job);
     void step(float seconds);
+    /// Frees the jobs that have ended. Every step does.
+    void sweep();
 
     static void end(Job& job);
     static void endAll(Object& owner, const Filter& matches);
@@ -37,7 +39,6 @@ public:
 
 private:
     void advanceAll(JobKind kind, std::size_t count, float seconds);
-    void sweep();
 
     std::vector<std::unique_ptr<Job>> jobs_;
 };

@@ -20,10 +20,10 @@ class GlDevice {
 public:
     static GlDevice& get();
 
-    /// Hands the canvas's vertices to the device.
+    /// Hands the vertices and any new textures to the device.
     void upload(const Canvas& canvas);
     /// Clears the surface to black and draws the uploaded canvas. Returns the number of draw calls.
-    int draw(const Canvas& canvas, const Viewport& viewport);
+    int draw(const Canvas& canvas, const Viewport& viewport) const;
 
     /// The device's copy is deleted at the next upload, when a context is sure to be current.
     static void discardTexture(unsigned deviceName);
@@ -38,7 +38,7 @@ private:
     GlDevice();
     static Program link(const char* fragmentBody);
     void createBuffers();
-    void bind(Texture& texture) const;
+    void upload(Texture& texture) const;
     void use(const Batch& batch, Size canvasSize) const;
 
     Program textured_;

@@ -30,14 +30,13 @@ public:
     int pixelsHigh() const { return image_.height; }
     /// In points.
     Size size() const;
+    std::size_t bytes() const;
 
     /// The size of all textures alive.
     static std::size_t totalBytes();
 
 private:
     friend class GlDevice;
-
-    std::size_t bytes() const;
 
     Image image_;
     std::string name_;

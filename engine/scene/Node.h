@@ -163,6 +163,8 @@ public:
     void setTouchPriority(int priority);
     int getTouchPriority() const { return touchPriority_; }
     void setKeypadEnabled(bool enabled);
+    /// False while a modal overlay covers this node.
+    bool takesInput() const;
 
     /// True claims the touch: its moves and its end come here. Hidden nodes are asked too.
     virtual bool onTouchBegan(const Touch& /*touch*/) { return true; }

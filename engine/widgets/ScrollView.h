@@ -60,6 +60,7 @@ private:
     void letGo();
     void measureSpeed(float seconds);
     void glide(float seconds);
+    Vec2 overshootOf(Vec2 offset) const;
 
     Node* container_;
     Direction direction_;

@@ -1,0 +1,42 @@
+#include "engine/core/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+namespace engine {
+
+bool Rect::contains(Vec2 point) const {
+    return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
+}
+
+bool Rect::intersects(const Rect& other) const {
+    return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() &&
+           other.minY() <= maxY();
+}
+
+Rect Rect::intersection(const Rect& other) const {
+    const Vec2 low = glm::max(origin, other.origin);
+    const Vec2 high = glm::min(Vec2{maxX(), maxY()}, Vec2{other.maxX(), other.maxY()});
+    return {low, {std::max(high.x - low.x, 0.0F), std::max(high.y - low.y, 0.0F)}};
+}
+
+Rect Affine::operator()(const Rect& rect) const {
+    const Vec2 extent = glm::abs(xAxis * rect.size.width) + glm::abs(yAxis * rect.size.height);
+    return Rect::around((*this)(rect.center()), {extent.x, extent.y});
+}
+
+Affine Affine::operator*(const Affine& inner) const {
+    return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y, xAxis * inner.yAxis.x + yAxis * inner.yAxis.y,
+            (*this)(inner.origin)};
+}
+
+Affine Affine::inverse() const {
+    constexpr float kFarAway = 1e9F;
+    const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+    if (!std::isnormal(determinant)) return {{0, 0}, {0, 0}, {kFarAway, kFarAway}};
+    const Affine turn{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant};
+    return turn * translation(-origin);
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Colours are multiplied by alpha, so light that hides nothing is simply a colour with alpha 0.
+std::array<std::uint8_t, 4> vertexColor(const Pen& pen) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(value * 255 + 0.5F); };
+    const ColorF color = pen.color;
+    return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
+            byte(pen.additive ? 0 : color.a)};
+}
+
+bool misses(const std::array<Vec2, 4>& corners, const Rect& area) {
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    return high.x <= area.minX() || low.x >= area.maxX() || high.y <= area.minY() || low.y >= area.maxY();
+}
+
+}  // namespace
+
+Shader shaderForKey(std::string_view key) {
+    return key == "ShaderPositionTextureGray" ? Shader::Gray : Shader::TextureColor;
+}
+
+void Canvas::reset(Size pixels) {
+    size_ = pixels;
+    vertices_.clear();
+    batches_.clear();
+    clips_.assign(1, Clip{.scissor = {{0, 0}, pixels}});
+}
+
+void Canvas::quad(const Pen& pen, const TexturePtr& texture, const std::array<Vec2, 4>& corners,
+                  const Rect& uv) {
+    if (!texture || (pen.color.a <= 0 && clips_.back().writeBit == 0)) return;
+    const Affine& map = pen.transform;
+    const std::array placed{map(corners[0]), map(corners[1]), map(corners[2]), map(corners[3])};
+    if (misses(placed, clips_.back().scissor)) return;
+
+    ++batchFor(texture, pen.shader).quads;
+    const auto color = vertexColor(pen);
+    vertices_.insert(vertices_.end(), {{placed[0], {uv.minX(), uv.minY()}, color},
+                                       {placed[1], {uv.maxX(), uv.minY()}, color},
+                                       {placed[2], {uv.minX(), uv.maxY()}, color},
+                                       {placed[3], {uv.maxX(), uv.maxY()}, color}});
+}
+
+void Canvas::rect(const Pen& pen, const TexturePtr& texture, const Rect& area, const Rect& uv) {
+    if (area.size.width == 0 || area.size.height == 0) return;
+    quad(pen, texture,
+         {area.origin, {area.maxX(), area.minY()}, {area.minX(), area.maxY()}, {area.maxX(), area.maxY()}},
+         uv);
+}
+
+void Canvas::frame(const Pen& pen, const SpriteFrame& frame, const Rect& area) {
+    rect(pen, frame.texture, area, frame.uvOf({{0, 0}, frame.rect.size}));
+}
+
+void Canvas::pushScissor(const Rect& pixels) {
+    Clip clip = clips_.back();
+    clip.scissor = clip.scissor.intersection(pixels);
+    clips_.push_back(clip);
+}
+
+void Canvas::pushStencil(float alphaThreshold) {
+    Clip clip = clips_.back();
+    // Each level of nesting takes the next stencil bit.
+    clip.writeBit = static_cast<std::uint8_t>(clip.testBits + 1);
+    clip.alphaCutoff = alphaThreshold < 1 ? alphaThreshold : -1;
+    clips_.push_back(clip);
+    batches_.push_back({.clip = clip, .clearBits = clip.writeBit});
+}
+
+void Canvas::applyStencil(bool inverted) {
+    Clip& clip = clips_.back();
+    const std::uint8_t bit = std::exchange(clip.writeBit, 0);
+    clip.testBits |= bit;
+    if (!inverted) clip.testValue |= bit;
+}
+
+void Canvas::popClip() {
+    clips_.pop_back();
+}
+
+Batch& Canvas::batchFor(const TexturePtr& texture, Shader shader) {
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.texture == texture && last.shader == shader && last.clip == clips_.back() &&
+            last.quads < kMaxQuadsPerBatch) {
+            return last;
+        }
+    }
+    return batches_.emplace_back(texture, shader, clips_.back());
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/widgets/NineSlice.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+using Cuts = std::array<float, 4>;
+
+/// Where the three slices of one axis begin and end, the margins shrinking if they must.
+Cuts cutsAlong(float length, float first, float last) {
+    length = std::max(length, 0.0F);
+    const float shrink = first + last > length ? length / (first + last) : 1;
+    return {0, first * shrink, length - last * shrink, length};
+}
+
+Rect sliceAt(const Cuts& xs, const Cuts& ys, int column, int row) {
+    return {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+}
+
+}  // namespace
+
+NineSlice* NineSlice::create(const std::string& path, Insets insets, Size size) {
+    NineSlice* const slice = create(path);
+    slice->setInsets(insets);
+    slice->setContentSize(size);
+    return slice;
+}
+
+NineSlice::NineSlice(const std::string& path) : frame_(SpriteFrame::whole(textures::require(path))) {
+    const auto [width, height] = getPictureSize();
+    insets_ = {width / 3, height / 3, width / 3, height / 3};
+    setAnchorPoint(anchor::kCenter);
+    setContentSize({width, height});
+}
+
+void NineSlice::draw(Canvas& canvas, const Pen& pen) {
+    const Cuts sourceXs = cutsAlong(getPictureSize().width, insets_.left, insets_.right);
+    const Cuts sourceYs = cutsAlong(getPictureSize().height, insets_.bottom, insets_.top);
+    const Cuts xs = cutsAlong(width(), sourceXs[1], sourceXs[3] - sourceXs[2]);
+    const Cuts ys = cutsAlong(height(), sourceYs[1], sourceYs[3] - sourceYs[2]);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            canvas.rect(pen, frame_.texture, sliceAt(xs, ys, column, row),
+                        frame_.uvOf(sliceAt(sourceXs, sourceYs, column, row)));
+        }
+    }
+}
+
+}  // namespace engine
