@@ -1,6 +1,7 @@
 #include "engine/io/Writer.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -11,7 +12,7 @@ namespace {
 /// Its thread runs only while there is something to write.
 class Writer {
 public:
-    ~Writer() { finish(); }
+    Writer() { std::atexit(finishWrites); }
 
     void add(std::function<void()> write) {
         const std::scoped_lock lock(mutex_);
@@ -51,9 +52,10 @@ private:
     std::jthread thread_;
 };
 
+/// Never destroyed, since a database that closes during the exit still waits for it.
 Writer& writer() {
-    static Writer instance;
-    return instance;
+    static auto* const instance = new Writer;
+    return *instance;
 }
 
 }  // namespace
