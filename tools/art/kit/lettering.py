@@ -9,13 +9,15 @@ from gi.repository import Pango, PangoCairo
 
 from .canvas import Canvas
 from .palette import GOLD_LEAF, INK, PLUM, WHITE
-from .shapes import Shape, traced
+from .shapes import traced
 
 # Text is laid out at this size and scaled, so that hinting never shows.
 _EM = 100
 _CAP_HEIGHT = 73
 # Chinese characters fill their square, so at one size they look larger than Latin letters.
 _CHINESE_SCALE = 0.94
+# The Chinese font has no bold, and the synthetic one clogs dense characters.
+_CHINESE_WEIGHT = 0.9
 _ALIGNMENTS = {
     "left": (Pango.Alignment.LEFT, 0),
     "centre": (Pango.Alignment.CENTER, 0.5),
@@ -33,7 +35,8 @@ def _layout(context, text, align, wrap):
     options.set_hint_metrics(cairo.HINT_METRICS_OFF)
     layout = PangoCairo.create_layout(context)
     PangoCairo.context_set_font_options(layout.get_context(), options)
-    layout.set_font_description(Pango.FontDescription(f"Dosis,WenQuanYi Micro Hei Bold {_EM}px"))
+    weight = "Medium" if _is_chinese(text) else "Bold"
+    layout.set_font_description(Pango.FontDescription(f"Dosis,WenQuanYi Micro Hei {weight} {_EM}px"))
     layout.set_alignment(_ALIGNMENTS[align][0])
     layout.set_width(round(wrap * Pango.SCALE) if wrap else -1)
     layout.set_line_spacing(1.0 if _is_chinese(text) else 0.9)
@@ -47,8 +50,6 @@ def text_shape(text, size, align="centre", wrap=None):
     baselines = []
 
     def trace(context):
-        # Pango drops glyphs that lie very far out, as the ends of long lines would when magnified.
-        context.identity_matrix()
         layout = _layout(context, text, align, wrap and wrap / scale)
         lines = layout.get_iter()
         baselines.append(lines.get_baseline() / Pango.SCALE)
@@ -57,6 +58,8 @@ def text_shape(text, size, align="centre", wrap=None):
         PangoCairo.layout_path(context, layout)
 
     shape = traced(trace)
+    if _is_chinese(text):
+        shape = shape.grown(_CHINESE_WEIGHT)
     left, top, right, bottom = shape.bounds
     if not _is_chinese(text):
         # Centring on the capitals keeps words with and without descenders on one line.
@@ -65,7 +68,7 @@ def text_shape(text, size, align="centre", wrap=None):
     return shape.moved(-x, -(top + bottom) / 2).scaled(scale)
 
 
-def _fitted(text, size, width, height, align, wrap) -> Shape:
+def _fitted(text, size, width, height, align, wrap):
     while True:
         shape = text_shape(text, size, align, width if wrap else None)
         left, top, right, bottom = shape.bounds

@@ -94,7 +94,8 @@ def _stroke(context, outline, width):
 
 def traced(trace, width=None):
     """The shape that trace(context) outlines or, given a width, draws with a round pen."""
-    scratch = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    # The surface is unbounded because Cairo drops letters that lie far outside a bounded one.
+    scratch = cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))
     scratch.scale(16, 16)
     trace(scratch)
     outline, bounds = scratch.copy_path(), scratch.path_extents()

@@ -37,5 +37,5 @@ def tile(name, size=32, lit=False):
     canvas.fill(emblem.grown(size * 0.012).moved(0, size * 0.03), fade(darker(color, 0.42), 0.6))
     canvas.fill(emblem, [WHITE, lighter(color, 0.92 if lit else 0.68)])
     if lit:
-        canvas.fill(box(size * 0.04, size * 0.04, size * 0.92, size * 0.92, size * 0.19).edge(size * 0.06), WHITE)
+        canvas.fill(box(4, 4, 92, 92, 19).edge(6).scaled(size / 100), WHITE)
     return canvas

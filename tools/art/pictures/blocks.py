@@ -29,9 +29,9 @@ def stone():
 def ice():
     """Clear in the middle, so that the star's colour and shape still show."""
     shape = TILE.grown(0.8)
-    canvas = Canvas(32, 32).fill(shape, radial(16, 16, 21, [fade(ICE, a) for a in (0.15, 0.3, 0.9)]))
+    canvas = Canvas(32, 32).fill(shape, radial(16, 16, 21, [fade(ICE, a) for a in (0.05, 0.16, 0.85)]))
     gleams = line([(0, 17), (17, 0)], 4.5) + line([(0, 24), (24, 0)], 1.5) + line([(19, 32), (32, 19)], 3)
-    canvas.fill(gleams & shape, fade(WHITE, 0.55))
+    canvas.fill(gleams & shape, fade(WHITE, 0.42))
     frost = path("M 0 0 L 32 0 32 6 28 4 26 9 23 4 17 3 15 7 12 3 8 4 5 10 3 5 0 7 Z")
     return canvas.fill((frost & shape) + (shape - shape.grown(-1.5)), [WHITE, ICE])
 

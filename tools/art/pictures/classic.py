@@ -21,7 +21,8 @@ def cheer(color, text):
 def stage_clear(text):
     """It shrinks to a quarter and stays as a badge, so the words are as large as can be."""
     canvas = Canvas(330, 100).put(ribbon(text, 330, 84, GREEN, size=46), y=56)
-    return canvas.put(icon("lucky_star", 44, angle=-15), 42, 22).put(icon("lucky_star", 44, angle=15), 288, 22)
+    canvas.put(icon("lucky_star", 44, angle=-15), 42, 22)
+    return canvas.put(icon("lucky_star", 44, angle=15), 288, 22)
 
 
 def palette_arrow():
@@ -72,7 +73,7 @@ PICTURES = {
     "particle.png": partial(burst_particle, 5, 0.52),
     "endLess/particle.png": partial(burst_particle, 4, 0.45),
     **{f"fireworks/fireworks_{n:02}.png": partial(ember, color) for n, color in enumerate(FIREWORKS, 1)},
-    "/plist/lighting.png": lightning,
+    "plist/lighting.png": lightning,
     "bridge.png": bridge,
     "heart_w.png": lambda: icon("heart", 22, PINK),
     "heart_m.png": lambda: icon("heart", 22, BLUE),

@@ -5,9 +5,9 @@ from kit import *
 from .menu import MODE_EMBLEMS
 
 TOPICS = (
-    ("Classic", GOLD, "Tap two or more touching stars of one colour. Big groups score more: reach the target!"),
+    ("Classic", GOLD, "Tap two or more matching stars. Big groups score far more!"),
     ("Star Blocks", PINK, "Drag the pieces onto the board. Fill a whole row or column to clear it."),
-    ("Star Stages", GREEN, "Pop single stars or groups, and meet each stage's goal before the board fills."),
+    ("Star Stages", GREEN, "Pop single stars or whole groups to meet each stage's goal."),
     ("Star Puzzle", TEAL, "Pop groups in the right order to clear every last star from the board."),
 )
 
@@ -26,8 +26,8 @@ def page():
     for index, ((name, color, text), emblem) in enumerate(zip(TOPICS, (star_group, *MODE_EMBLEMS))):
         y = 94 + index * 76
         canvas.put(panel(260, 70, FRAME, 12, None, 0.22), y=y).put(emblem(), 47, y)
-        write(canvas, name, 79, y - 22, 16, lighter(color, 0.3), align="left")
-        write(canvas, text, 79, y + 9, 12.5, outline=None, width=190, height=44, align="left", wrap=True)
+        write(canvas, name, 79, y - 18, 16, lighter(color, 0.3), align="left")
+        write(canvas, text, 79, y + 11, 12.5, outline=None, width=190, height=44, align="left", wrap=True)
     return canvas
 
 

@@ -63,7 +63,8 @@ def mode_name(index, texts):
 
 def top_bar():
     canvas = Canvas(48, 44).wash([lighter(FRAME, 0.15), FRAME, darker(FRAME, 0.2)])
-    return canvas.fill(box(0, 40.5, 48, 1), lighter(FRAME, 0.3)).fill(box(0, 41.5, 48, 3), darker(FRAME, 0.55))
+    canvas.fill(box(0, 40.5, 48, 1), lighter(FRAME, 0.3))
+    return canvas.fill(box(0, 41.5, 48, 3), darker(FRAME, 0.55))
 
 
 def corner_band():

@@ -24,7 +24,7 @@ def balance():
 
 
 def prop_button(name):
-    return icon_button(icon(name, 24), 30, lighter(FRAME, 0.3), radius=8)
+    return icon_button(icon(name, 26), 30, lighter(FRAME, 0.45), radius=8)
 
 
 PICTURES = {

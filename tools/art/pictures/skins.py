@@ -76,7 +76,8 @@ def garland(ornament):
 
 
 def snow_cap(width):
-    lumps = union(ellipse(width * share, 7.5, width * 0.14, depth) for share, depth in ((0.2, 5), (0.5, 6), (0.8, 4)))
+    drips = ((0.2, 5), (0.5, 6), (0.8, 4))
+    lumps = union(ellipse(width * share, 7.5, width * 0.14, depth) for share, depth in drips)
     return Canvas(width, 15).fill(box(1, 1, width - 2, 8, 4) + lumps, SNOW)
 
 

@@ -41,7 +41,9 @@ SOUNDS = {
     "button_start.mp3": quiet(lambda: mix(glide(3, 7, 0.04), (0.03, marimba(7, 0.16))), 2),
     "applause.mp3": quiet(applause, 3),
     "cheers.mp3": cheers,
-    "gameover.mp3": lambda: reverb(mix(arpeggio([7, 6, 4, 2], 0.22, length=0.9), (0.6, pad([-1, 0, 2], 1.5)))),
+    "gameover.mp3": lambda: reverb(
+        mix(arpeggio([7, 6, 4, 2], 0.22, length=0.9), (0.6, pad([-1, 0, 2], 1.5)))
+    ),
     "fireworks_01.mp3": quiet(lambda: firework(-3, 1), 3),
     "fireworks_02.mp3": quiet(lambda: firework(-1, 2), 3),
     "get_star_prop.mp3": lambda: reverb(mix(arpeggio([8, 10, 13], 0.06), (0.12, shimmer(0.3) * 0.25))),
