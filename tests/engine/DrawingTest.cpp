@@ -1,0 +1,131 @@
+#include "tests/engine/StageTest.h"
+#include "tests/support/TempFolder.h"
+#include "tools/drive/Canvas.h"
+
+namespace {
+
+using Rgba = drive::Picture::Rgba;
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kNothing{0, 0, 0, 255};
+
+class Drawing : public StageTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(drive::openCanvas({kSide, kSide}));
+        drive::Picture picture{{20, 20}, std::vector(400, kRed)};
+        std::fill(picture.pixels.begin() + 200, picture.pixels.end(), kBlue);
+        ASSERT_TRUE(picture.savePng(flag));
+    }
+
+    int draw() {
+        const int drawCalls = director().draw({0, 0, kSide, kSide});
+        screen_ = drive::readCanvas();
+        return drawCalls;
+    }
+    Rgba at(int x, int y) const { return screen_.at(x, kSide - 1 - y); }
+    int pixelsWhere(const std::function<bool(int red)>& matches) const {
+        return static_cast<int>(
+            std::ranges::count_if(screen_.pixels, [&](const Rgba& pixel) { return matches(pixel[0]); }));
+    }
+    static Node* square(int side) { return ColorLayer::create({255, 0, 0}, kOpaque, {side, side}); }
+
+    TempFolder folder;
+    /// 20 pixels square, red above blue.
+    std::string flag = folder / "flag.png";
+
+private:
+    drive::Picture screen_;
+};
+
+TEST_F(Drawing, SpritesOfOneTextureAreOneCallAndOutliveTheCache) {
+    stage->add(Sprite::create(flag), {10, 10});
+    stage->add(Sprite::create(flag), {50, 10})->setFlipY(true);
+    textures::removeAll();
+    EXPECT_EQ(draw(), 1);
+    EXPECT_EQ(at(10, 15), kRed);
+    EXPECT_EQ(at(10, 5), kBlue);
+    EXPECT_EQ(at(50, 15), kBlue);
+}
+
+TEST_F(Drawing, GreyKeepsBrightness) {
+    stage->add(Sprite::create(flag), {10, 10})->setShader(shaderForKey("ShaderPositionTextureGray"));
+    draw();
+    EXPECT_EQ(at(10, 15), (Rgba{76, 76, 76, 255}));
+    EXPECT_EQ(at(10, 5), (Rgba{29, 29, 29, 255}));
+}
+
+TEST_F(Drawing, OpacityReachesChildrenOnlyByChoice) {
+    stage->setOpacity(0);
+    stage->addChild(square(10));
+    draw();
+    EXPECT_EQ(at(5, 5), kRed);
+    stage->setCascadeOpacity(true);
+    draw();
+    EXPECT_EQ(at(5, 5), kNothing);
+}
+
+TEST_F(Drawing, ClipsNestAndAThresholdOfOneCutsWholeRectangles) {
+    Node* const hole = square(20);
+    hole->setOpacity(0);
+    ClippingNode* const inner = ClippingNode::create(hole);
+    inner->setInverted(true);
+    inner->addChild(square(kSide));
+    stage->add(ClippingNode::create(square(50)), {0, 0})->addChild(inner);
+    stage->add(ScrollView::create({10, 10}), {80, 80})->getContainer()->addChild(square(kSide));
+    draw();
+    EXPECT_EQ(at(10, 10), kNothing);
+    EXPECT_EQ(pixelsWhere([](int red) { return red == 255; }), 50 * 50 - 20 * 20 + 10 * 10);
+}
+
+TEST_F(Drawing, ANineSliceFillsItsSizeEvenBelowItsMargins) {
+    for (const Insets insets : {Insets::all(0), Insets::all(8), Insets::all(30)}) {
+        stage->removeAllChildren();
+        stage->add(NineSlice::create(flag, insets, {80, 10}), {50, 50});
+        draw();
+        EXPECT_EQ(at(10, 54), kRed);
+        EXPECT_EQ(at(89, 45), kBlue);
+        EXPECT_EQ(at(9, 54), kNothing);
+        EXPECT_EQ(at(50, 55), kNothing);
+    }
+}
+
+TEST_F(Drawing, ALabelIsAsCrispScaledAsAtThatFontSize) {
+    const auto blurOf = [&](float fontSize, float scale) {
+        stage->removeAllChildren();
+        stage->add(Label::create("H星", "any.ttf", fontSize), {50, 50})->setScale(scale);
+        draw();
+        const int solid = pixelsWhere([](int red) { return red == 255; });
+        EXPECT_GT(solid, 200);
+        return static_cast<float>(pixelsWhere([](int red) { return red > 0; })) / static_cast<float>(solid);
+    };
+    const float plain = blurOf(42, 1);
+    EXPECT_NEAR(blurOf(150, 0.28F), plain, 0.2);
+    EXPECT_NEAR(blurOf(21, 2), plain, 0.2);
+}
+
+TEST_F(Drawing, ALabelKnowsItsSizeAndWrapsOrShrinksToFit) {
+    const char* const absent = nullptr;
+    EXPECT_EQ(Label::create(absent, "", 12)->width(), 0);
+    EXPECT_GT(Label::create("\xff\xfe", "", 12)->width(), 0);
+    Label* const label = Label::create("一二三四五六", "", 10);
+    EXPECT_NEAR(label->width(), 60, 1);
+    EXPECT_NEAR(Label::create("一二三四五六", "", 10, {32, 0})->height(), 2 * label->height(), 0.1);
+    label->setMaxWidth(45);
+    EXPECT_NEAR(label->width(), 43, 2);
+}
+
+TEST_F(Drawing, DamagedFilesAreReportedAndShowNothing) {
+    folder.write("cut.png", folder.read("flag.png").substr(0, 40));
+    folder.write("bad.plist", "<plist><dict><key>frames</key><true/>");
+    EXPECT_EQ(textures::load(folder / "cut.png"), nullptr);
+    EXPECT_FALSE(frames::addSheet(folder / "bad.plist"));
+    stage->addChild(Sprite::create(folder / "cut.png"));
+    stage->addChild(Sprite::createWithFrame("unknown.png"));
+    stage->addChild(ParticleSystem::createFromFile(folder / "bad.plist"));
+    step();
+    EXPECT_EQ(draw(), 0);
+    EXPECT_THAT(missingResources(), testing::IsSupersetOf({folder / "cut.png", folder / "bad.plist"}));
+}
+
+}  // namespace
