@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 /// What a prop costs in lucky stars after no use, one, two and three uses.
 using PriceLadder = std::array<int, 4>;
@@ -14,6 +15,6 @@ inline constexpr PriceLadder kBrushPrices{6, 8, 10, 15};
 inline constexpr PriceLadder kHammerPrices{5, 6, 8, 10};
 
 /// Lucky stars for the next use; past the ladder's end the last price stays.
-constexpr int priceOf(const PriceLadder& ladder, int uses) {
+constexpr int priceOf(std::span<const int> ladder, int uses) {
     return ladder[std::clamp<int>(uses, 0, ladder.size() - 1)];
 }

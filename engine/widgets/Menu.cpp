@@ -14,6 +14,13 @@ constexpr int kFaceZ = -1;
 
 }  // namespace
 
+Pen pressedPen(Pen pen, const Node& button) {
+    pen.transform =
+        pen.transform * Affine{{kPressedScale, 0}, {0, kPressedScale}, button.middle() * (1 - kPressedScale)};
+    pen.color *= ColorF{kPressedBrightness, kPressedBrightness, kPressedBrightness, 1};
+    return pen;
+}
+
 MenuItem* MenuItem::create(const std::string& path, PressHandler handler) {
     return create(Sprite::create(path), std::move(handler));
 }
@@ -68,12 +75,7 @@ void MenuItem::activate() {
 }
 
 void MenuItem::drawTree(Canvas& canvas, const Pen& pen) {
-    if (!pressed_) return Node::drawTree(canvas, pen);
-    Pen sunk = pen;
-    sunk.transform =
-        pen.transform * Affine{{kPressedScale, 0}, {0, kPressedScale}, middle() * (1 - kPressedScale)};
-    sunk.color *= ColorF{kPressedBrightness, kPressedBrightness, kPressedBrightness, 1};
-    Node::drawTree(canvas, sunk);
+    Node::drawTree(canvas, pressed_ ? pressedPen(pen, *this) : pen);
 }
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {

@@ -33,6 +33,9 @@ private:
     std::function<void(MenuItem*)> function_;
 };
 
+/// The pen that draws a button sunk under a finger.
+Pen pressedPen(Pen pen, const Node& button);
+
 /// A button of a menu, anchored at its centre and as large as its face. While pressed it shows its
 /// pressed face if it has one, and sinks a little together with whatever was added to it.
 class MenuItem : public Node {

@@ -37,6 +37,17 @@ LanguageType interfaceLanguage(DeviceLanguage device) {
 
 }  // namespace
 
+TextTable parseTextTable(std::string_view contents) {
+    TextTable texts;
+    for (const std::string& entry : LanguageUtil::split(contents, ';')) {
+        const auto parts = LanguageUtil::split(entry, '=');
+        if (parts.size() != 2) continue;
+        // Nothing is trimmed but the line feed that lets an entry start on a line of its own.
+        texts[parts[0].substr(parts[0].starts_with('\n') ? 1 : 0)] = parts[1];
+    }
+    return texts;
+}
+
 LanguageUtil* LanguageUtil::getInstance() {
     static LanguageUtil* instance = nullptr;
     if (instance) return instance;
@@ -56,12 +67,7 @@ bool LanguageUtil::loadData() {
 
     const auto contents = files::read(language.file);
     if (!contents) return false;
-    for (const std::string& entry : split(*contents, ';')) {
-        const auto parts = split(entry, '=');
-        if (parts.size() != 2) continue;
-        // Nothing is trimmed but the line feed that lets an entry start on a line of its own.
-        texts_[parts[0].substr(parts[0].starts_with('\n') ? 1 : 0)] = parts[1];
-    }
+    texts_ = parseTextTable(*contents);
     return true;
 }
 

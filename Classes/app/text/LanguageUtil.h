@@ -23,7 +23,12 @@ enum LanguageType {
 inline const char* FONT_NAME = "";
 inline const char* UN_FONT_NAME = "";
 
-/// The texts of the interface language, read once from a file of "key=text;" entries.
+using TextTable = std::map<std::string, std::string, std::less<>>;
+
+/// Reads "key=text;" entries. One without exactly one "=" is skipped.
+TextTable parseTextTable(std::string_view contents);
+
+/// The texts of the interface language, read once.
 class LanguageUtil {
 public:
     static inline LanguageType _currLanguageType = kLanguageEnglish;
@@ -46,7 +51,7 @@ public:
     static std::string substr(std::string_view text, int start, int length);
 
 private:
-    std::map<std::string, std::string, std::less<>> texts_;
+    TextTable texts_;
 };
 
 /// The text of a key, or null. Prefer `localized` wherever null is not tested for.
