@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = audio::kLoopbackRate;
+constexpr int kToneHertz = 400;
+constexpr float kAudible = 0.01F;
+
+/// One second of a sine at a quarter of full scale, as a Sun audio file.
+std::string toneFile() {
+    std::string file = ".snd";
+    const auto append = [&](int value, int bytes) {
+        while (bytes-- > 0) file += static_cast<char>(value >> 8 * bytes);
+    };
+    for (const int field : {24, 2 * kRate, 3, kRate, 1}) append(field, 4);
+    for (int i = 0; i < kRate; ++i) append(8192 * std::sin(2 * std::numbers::pi * kToneHertz * i / kRate), 2);
+    return file;
+}
+
+class Sound : public testing::Test {
+protected:
+    struct Heard {
+        double seconds = 0;
+        double hertz = 0;
+        float peak = 0;
+    };
+
+    void SetUp() override {
+        folder.write("tone.au", toneFile());
+        ASSERT_TRUE(audio::open(audio::Output::Loopback));
+    }
+
+    void TearDown() override {
+        audio::setEffectsVolume(1);
+        audio::setEffectObserver({});
+        audio::close();
+    }
+
+    static Heard listen(double seconds = 2) {
+        const std::vector<float> mix = audio::renderLoopback(static_cast<int>(seconds * kRate));
+        Heard heard;
+        int cycles = 0;
+        bool high = false;
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            if (std::abs(mix[i]) < kAudible) continue;
+            if (mix[i] > 0 && !high) ++cycles;
+            high = mix[i] > 0;
+            heard.seconds = static_cast<double>(i) / kRate;
+            heard.peak = std::max(heard.peak, mix[i]);
+        }
+        heard.hertz = cycles / heard.seconds;
+        return heard;
+    }
+
+    TempFolder folder;
+    const std::string tone = folder / "tone.au";
+};
+
+TEST_F(Sound, APitchedEffectIsThatMuchHigherAndShorter) {
+    for (const float pitch : {1.0F, 0.75F, 2.0F, 16.0F}) {
+        audio::playEffect(tone, pitch);
+        const Heard heard = listen();
+        EXPECT_NEAR(heard.hertz / kToneHertz, pitch, pitch * 0.02) << pitch;
+        EXPECT_NEAR(heard.seconds, 1 / pitch, 0.01) << pitch;
+    }
+}
+
+TEST_F(Sound, EffectsOverlapAndAVolumeAboveOneIsFull) {
+    audio::playEffect(tone);
+    const float alone = listen().peak;
+    for (const auto& [volume, share] : {std::pair{100.0F, 1.0F}, {0.25F, 0.25F}}) {
+        audio::setEffectsVolume(volume);
+        audio::playEffect(tone);
+        audio::playEffect(tone);
+        EXPECT_NEAR(listen().peak, 2 * alone * share, 0.02) << volume;
+    }
+}
+
+TEST_F(Sound, MusicLoopsPausesAndOutlastsTheEffects) {
+    audio::playMusic(tone, true);
+    audio::stopAllEffects();
+    EXPECT_NEAR(listen().seconds, 2, 0.01);
+    audio::pauseMusic();
+    EXPECT_LT(listen().seconds, 0.05);
+    audio::resumeMusic();
+    EXPECT_TRUE(audio::isMusicPlaying());
+    audio::stopMusic();
+    audio::resumeMusic();
+    EXPECT_FALSE(audio::isMusicPlaying());
+}
+
+TEST_F(Sound, ADamagedFileIsSilentAndReported) {
+    folder.write("damaged.mp3", "ID3 and then no sound at all");
+    audio::playEffect(folder / "damaged.mp3");
+    EXPECT_EQ(listen().peak, 0);
+    EXPECT_THAT(missingResources(), testing::Contains(folder / "damaged.mp3"));
+}
+
+TEST_F(Sound, WithoutADeviceEffectsAreStillObserved) {
+    audio::close();
+    float observed = 0;
+    audio::setEffectObserver([&](std::string_view, float pitch) { observed = pitch; });
+    audio::playEffect(tone, 1.5F);
+    EXPECT_EQ(observed, 1.5F);
+}
+
+}  // namespace
+}  // namespace engine
