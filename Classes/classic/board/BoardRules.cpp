@@ -8,8 +8,7 @@ namespace {
 constexpr int kTopRow = kBoardSide - 1;
 
 std::optional<BlockColor> colorAt(const ColorGrid& grid, GridCell cell) {
-    const bool inside = cell.row >= 0 && cell.row < kBoardSide && cell.col >= 0 && cell.col < kBoardSide;
-    return inside ? grid[cellIndex(cell)] : std::nullopt;
+    return isOnBoard(cell) ? grid[cellIndex(cell)] : std::nullopt;
 }
 
 BlockColor nextColor(BlockColor color) {

@@ -19,6 +19,10 @@ constexpr int cellIndex(GridCell cell) {
     return cell.row * kBoardSide + cell.col;
 }
 
+constexpr bool isOnBoard(GridCell cell) {
+    return cell.row >= 0 && cell.row < kBoardSide && cell.col >= 0 && cell.col < kBoardSide;
+}
+
 /// Every cell, from the bottom row up and from the left.
 inline constexpr auto kCellsUpwards = [] {
     std::array<GridCell, kBoardCells> cells;
@@ -47,9 +51,9 @@ std::vector<GridCell> groupAt(const ColorGrid& grid, GridCell cell);
 std::vector<GridCell> largestGroup(const ColorGrid& grid);
 bool hasPoppableGroup(const ColorGrid& grid);
 
-/// The moves that pack every column down, in an order in which each finds its cell free.
+/// The moves that pack every column down.
 std::vector<StarMove> fallingMoves(const ColorGrid& grid);
-/// The moves that pack the columns to the left, in an order in which each finds its cell free.
+/// The moves that pack the columns to the left.
 std::vector<StarMove> closingMoves(const ColorGrid& grid);
 /// A random move for every star, such that the same cells are filled afterwards.
 std::vector<StarMove> shufflingMoves(const ColorGrid& grid);

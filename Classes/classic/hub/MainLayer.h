@@ -16,7 +16,7 @@ class Block;
 class ClassicsScore;
 class Fireworks;
 class FlyVideo;
-class LevelIndicator;
+class HeartBridge;
 class LevelUpAwardController;
 class MenuState;
 class MovingLabel;
@@ -42,7 +42,7 @@ public:
     bool newDay = true;
     bool firstGuidePending = false;
     bool backKeyBlocked = false;
-    LevelIndicator* levelIndicator = nullptr;
+    Node* levelIndicator = nullptr;
     Ref<LevelUpAwardController> levelUpAwardController;
 
     static Scene* scene();
@@ -234,48 +234,93 @@ public:
     void showFillLayerGuide();
     void showCardRoom();
 
-    // ---- The classic board (board/Board.cpp, board/Hint.cpp, board/Lines.cpp) ----
+    // ---- The classic board (board/Board.cpp, board/Gravity.cpp, board/Hint.cpp, board/Lines.cpp) ----
 
     /// The star of each cell, at `cellIndex`; a falling star already holds the cell it is falling to.
     std::array<Block*, kBoardCells> blocks{};
     BatchNode* blockBatch = nullptr;
-    Action hammerAnimation;
     /// The play state steps the board only while this is set.
     bool isBoardBusy = false;
     /// A game is being resumed: the next stage start or deal clears this in place of doing its work.
     bool keepBoardOnce = false;
-    int lastLandingSoundFrame = 0;
 
     static Vec2 originBlockPositionAtRow(int row, int col);
     void initBatchNode();
-    Block* createBlock(BlockColor color);
+    static Block* createBlock(BlockColor color);
     Block* createBlockAtRow(int row, int col, BlockColor color);
     void setBlockAtRow(int row, int col, Block* block);
+    /// Deals a board, which drops in from above the screen.
     void createBlocks();
+    /// Deals the board of a JSON file, whose "data" holds rows of colours from the bottom up.
+    void loadStageFromFile(const std::string& path);
     void clear();
-    /// Every star on the board, from the top row down and from the left.
-    std::vector<Block*> stars() const;
-    int numberOfBlocks() const;
+    Block* blockAt(GridCell cell) const { return blocks[cellIndex(cell)]; }
     Block* findBlockAt(Vec2 point) const;
+    /// Every star on the board, from the top row down and from the left.
+    std::vector<Block*> stars() const { return blocksAt(kCellsDownwards); }
+    int numberOfBlocks() const { return stars().size(); }
+    ColorGrid boardColors() const;
+    void logBlock() const;
 
+    void updateBlocks(float seconds);
+    /// These two wait for a board on which nothing moves.
+    void checkBlanks(bool animate);
+    void fillEmptyColumns();
+    bool isAllBlockCalmDown() const;
+    bool isAnySolution() const { return hasPoppableGroup(idleColors()); }
+
+    /// Ends the idle hint and starts the wait for the next one.
     void BeginAI();
     void StopAI();
+    /// Two other hints: the largest group hops, and all stars of one colour swell.
+    void CheckBlocks();
+    void updateHint(float seconds);
+    void StopCheckdAnimation();
 
-    // ---- Tapping and popping (board/Tap.cpp, board/Popping.cpp) ----
+    // For rules that work on whole lines.
+    bool isEmptyRow(int row) const { return starsOfLine(row, true).empty(); }
+    bool isEmptyColumn(int col) const { return starsOfLine(col, false).empty(); }
+    bool isMovingColumn(int col) const;
+    /// Some star above the bottom row is not idle.
+    bool isHaveMoving() const;
+    void clearRowOrColumn(int index, bool isRow);
+    /// Pushes a new row in from below; the top row is lost.
+    void createNewLine();
+    /// Makes the full rows tremble when the stars have reached the top.
+    void checkDanger();
+
+    // ---- Tapping and popping (board/Tap.cpp, board/Popping.cpp, board/Celebration.cpp) ----
 
     bool isOneTapMode = true;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
+    /// Makes the stars that are left pop one by one for no points, and counts them.
+    int destroyRemainingBlocks();
+    void destroyBlocksImmediately();
+    /// The middle of the stars that are about to pop.
+    Vec2 getDestroyCenter() const;
 
-    // ---- Stage, score and score board (board/Stage.cpp, board/ScoreBoard.cpp) ----
+    /// Launches fireworks over five seconds, the first after `wait`.
+    void createFireworks(int count, float wait);
+    void checkToRemoveFireworks();
+    void destroyFireworksPool() { fireworksPool.clear(); }
+    void flyingStar(Vec2 from);
 
-    EventSubMode eventSubMode = EventSubMode::Plain;
+    // ---- Stage and score (board/Stage.cpp, board/ScoreBoard.cpp, board/MenuLook.cpp) ----
+
     int stageIndex = -1;
     int score = 0;
+    /// The number on the score label, which follows `score`.
     double shownScore = 0;
     int bestScore = 0;
-    bool revivedThisStage = false;
+    bool isNewBest = false;
+    bool stageClearShown = false;
+    /// The score once the result state has counted the bonus in.
+    int resultFinalScore = 0;
+    /// Revives since the game began or a stage was last cleared.
+    int reviveCount = 0;
+    /// The stage intro that is running follows a revive.
     bool revivedJustNow = false;
     MovingLabel* bestScoreLabel = nullptr;
     MovingLabel* levelLabel = nullptr;
@@ -286,12 +331,27 @@ public:
     /// Builds the score board, the menu lights and the pools of effects, once the save slots are loaded.
     void initClassicScreen();
     void resetGame();
-    void updateScore();
-    void checkToRemoveFireworks();
     void setCustomStage(int stage, int startScore);
-    void setFromCustomStage(bool flag);
+    bool isFromCustomStage() const { return fromCustomStage_; }
+    void setFromCustomStage(bool flag) { fromCustomStage_ = flag; }
+    void initStage();
+    /// Notes the score that a revive goes back to, and goes back to it.
+    void saveStage();
+    void resetStage();
+    /// A stage replayed after a revive pays a higher bonus, also when it is resumed in a later run.
+    bool isRevivedStage() const { return revivedThisStage; }
+    void setRevivedStage(bool revived);
+    int getClearScore() const;
+    bool isStageCleared() const { return score >= getClearScore(); }
+    int getBonus(int starsLeft) const;
+    /// Shows the stage-clear display if it is due, once a stage.
+    void checkStageClear();
+    void dismissStageClear();
+
+    void updateScore();
     void showScoreBoard();
     void hideScoreBoard();
+    void showHighScore(bool shown);
     void addTitle();
     void showTitle();
     void hideTitle();
@@ -299,17 +359,28 @@ public:
     void showIndicator(bool shown);
     void setIndicatorOnTop(bool onTop);
     void checkBottomPos();
-    void flyingStar(Vec2 from);
+
+    // ---- The one-minute challenges (board/EventClock.cpp) ----
+
+    EventSubMode eventSubMode = EventSubMode::Plain;
+    int timeLeft = kEventSeconds;
+
+    bool inEventSubMode() const { return eventSubMode != EventSubMode::Plain; }
+    /// Starts the clock, and the hearts on their way over the bridge.
+    void showBridge();
+    void stopEventClock() { unschedule(&MainLayer::updateMove); }
+    /// What the option panel's close and home buttons do in a challenge: the hub and the hearts run again.
+    void resumeEventClock();
     /// Stops the clock, removes the bridge and goes back to the plain game's labels.
     void leaveEventSubMode();
-    /// What the option panel's close and home buttons do in an event sub-mode: the hub and the hearts run
-    /// again.
-    void resumeEventClock();
+    /// Gives the challenge up as lost, half a second from now.
+    void endActmode();
 
     // ---- The classic props (props/*.cpp) ----
 
     bool hammerMode = false;
     bool brushMode = false;
+    /// The uses in this game, which raise the prices.
     int hammerUseCount = 0;
     int shuffleUseCount = 0;
     int brushUseCount = 0;
@@ -323,23 +394,42 @@ public:
     /// The whole of ending the hammer, the hint's restart included; safe at any time.
     void endHammer();
     void EndColorClicked();
+    void setPropButtonsEnabled(bool enabled);
+
+    int getHammerPrice() const;
+    int GetShufflePrice() const;
+    int GetSelectColorPrice() const;
     int GetBoomPrice() const;
     int GetRocketPrice() const;
+    /// A new game starts at the lowest prices.
+    void resetUseCounts();
     void saveBoomUsedCount();
     void saveRocketUsedCount();
+    void HammerSetPrice() { showItemPrice(getHammerPrice()); }
+
+    /// The answers to two questions that this edition does not ask.
+    void onShufflePriceDlgYES();
+    void onShufflePriceDlgNO();
+    void onGetMoreStarYES();
+    void onGetMoreStarNO();
 
     // ---- Saving the classic game (saves/Saving.cpp) ----
 
+    /// Null until a game has been started.
     ClassicsData* currentSlot = nullptr;
-    const ClassicsScore* scoreCurve = nullptr;
 
     void saveGame();
+    /// Makes the slot current and, if `keepBoardOnce` says that a game is being resumed, goes on with it.
+    void loadGame(ClassicsData& slot, const ClassicsScore& curve);
     bool savedGameExists() const { return false; }
     static int getCurrentSaveScore();
     static int getCurrentSaveStage();
-    static std::string getDocumentDirectory();
+    static std::string getDocumentDirectory() { return files::writablePath(); }
+    static void saveHiScore(int best);
 
 private:
+    // ---- The hub's own ----
+
     void readHostOptions();
     void addBackground();
     void addStates();
@@ -372,6 +462,108 @@ private:
     Weak<Node> alertPanel;
     Weak<Node> skinDecoration;
     Ref<ReplyDispatcher> replies_;
+
+    // ---- The classic board's own ----
+
+    /// The board without the stars that fall or pop, which neither form nor join groups.
+    ColorGrid idleColors() const;
+    std::vector<Block*> blocksAt(std::span<const GridCell> cells) const;
+    std::vector<Block*> starsOfLine(int index, bool isRow) const;
+    void dropBlockIn(GridCell cell, BlockColor color, float height);
+    void removeBlock(Block* star);
+    /// Gives the stars their new cells and returns them; the sprites are the caller's to move.
+    std::vector<Block*> moveBlocks(const std::vector<StarMove>& moves);
+    void fillEmptyBlocks();
+    void playLandingSound();
+    void handleAI();
+
+    void tapStar(Block* star, Vec2 point);
+    void showGroupPreview(int size);
+    void dropSelection();
+    void deselectAll();
+    void resetSelectCount();
+    void popGroup(std::vector<Block*> group, Vec2 point);
+    void startPopping(const std::vector<Block*>& group, float interval, Vec2 point);
+    void saveDataForUndo(const std::vector<Block*>& group);
+    void popBlock(Block* star);
+    void addPopForce(const Block* popped, float force);
+
+    void addEffects();
+    void createBlockParticlesAt(Vec2 point, BlockColor color);
+    void doCheers(int size, float wait);
+    void makeFlashEffect();
+    void displayGainingScore(int size, Vec2 point, float wait);
+    void displayStageClear();
+    void createFireworksPool();
+    void createFirework();
+    Fireworks* allocFireworks();
+    void freeFireworks(Fireworks* shell);
+
+    void addScoreBoard();
+    void addMenuLights();
+    void initStageLabels();
+    void resetScoreBoardPosition();
+    void raiseBestScore(int reached);
+    void updateMove();
+    void endEventPlay();
+    void removeBridge();
+    void delaydo();
+
+    bool takesPropPress() const { return !inputLocked && !isBoardBusy && !shuffling; }
+    void endArmedProp();
+    /// Leads to the shop when there is neither such a prop nor the lucky stars to buy one.
+    bool canAffordProp(PROPTYPE kind, int price);
+    void buyProp(PROPTYPE kind, int price);
+    void payForProp(PROPTYPE kind, int price);
+    void saveHammerUsedCount();
+    void saveShuffleUsedCount();
+    void SaveSelectColorCount();
+    void showItemNote(Words text);
+    void showItemPrice(int price);
+    void hideItemNote();
+    void hideItemPrice();
+    /// The note, the price and the preview of a group share one line above the board.
+    void clearMessageLine();
+    void beginHammer();
+    void handleHammer(Block* star);
+    void aimHammer(Block* star);
+    void smash(Block* star);
+    void useShuffle();
+    void BeginShuffle();
+    void ShuffleResultAction();
+    void EndShuffle();
+    void beginBrush();
+    void handleSelectColor(Block* star);
+    void OnColorPanelClicked(MenuItem* item);
+    void closeBrushPanel();
+
+    void recordGame(ClassicsData& slot);
+    void removeSavedGame();
+    void restoreBoard(const ColorGrid& cells);
+
+    int lastLandingSoundFrame = 0;
+    float hintTimer_ = 0;
+    /// Every group popped in this stage.
+    std::vector<std::vector<Ref<Block>>> undoSteps;
+    std::vector<ParticleBlockExplosion*> particlePool;
+    std::size_t particleIndex = 0;
+    std::vector<Ref<Fireworks>> fireworksPool;
+    std::vector<Fireworks*> activeFireworks;
+    Sprite* flash_ = nullptr;
+
+    const ClassicsScore* scoreCurve = nullptr;
+    bool revivedThisStage = false;
+    bool fromCustomStage_ = false;
+    Sprite* scoreStrip_ = nullptr;
+    std::vector<Sprite*> menuLights;
+    Weak<HeartBridge> bridge;
+
+    Action hammerAnimation;
+    Weak<Block> hammerTarget;
+    Weak<Block> brushTarget;
+    Weak<Node> brushPanel;
+    bool shuffling = false;
+    int pendingShuffleMoves = 0;
 };
 
 /// Null until the splash has built the hub.

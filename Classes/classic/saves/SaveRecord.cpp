@@ -17,7 +17,7 @@ struct Layout {
 
 constexpr Layout kSlotLayout{6, 3};
 constexpr Layout kOldLayout{3, 1};
-static_assert(kSlotLayout.size() == 1224 && kOldLayout.size() == 412);
+static_assert(kSlotLayout.size() == kSlotRecordSize && kOldLayout.size() == 412);
 
 constexpr int kEmptyCell = -1;
 

@@ -5,6 +5,8 @@
 
 #include "classic/saves/ClassicsData.h"
 
+inline constexpr std::size_t kSlotRecordSize = 1224;
+
 /// The bytes of a slot's file, before scrambling.
 std::string encodeSlotRecord(const ClassicsData& slot);
 

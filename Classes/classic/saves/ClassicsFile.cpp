@@ -1,0 +1,129 @@
+#include "classic/saves/ClassicsFile.h"
+
+#include <charconv>
+
+#include "app/Singleton.h"
+#include "app/storage/CryptoFile.h"
+#include "classic/props/UseCountKeys.h"
+#include "classic/saves/SaveRecord.h"
+
+namespace {
+
+constexpr const char* kOldSaveFile = "save.dat";
+constexpr const char* kOldBestScoreFile = "hiscore.txt";
+/// What earlier versions showed until a best score had been written.
+constexpr int kOldDefaultBestScore = 1000;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS CLASSIC(ID INTEGER PRIMARY KEY NOT NULL, stageOriginScore INT NOT NULL, "
+    "hammerIndex INT NOT NULL, shuffleIndex INT NOT NULL, selectColorIndex INT NOT NULL, "
+    "fillColorIndex INT NOT NULL)";
+
+std::string slotFile(const ClassicsData& slot) {
+    return fmt::format("save_{}.dat", slot.id);
+}
+
+/// Empty for a file that is missing, or longer than any record.
+std::string readScrambled(std::string_view name) {
+    std::string bytes(kSlotRecordSize, '\0');
+    const std::size_t length = CryptoFile(files::writable(name)).read(std::as_writable_bytes(std::span(bytes)));
+    bytes.resize(length <= bytes.size() ? length : 0);
+    return bytes;
+}
+
+bool writeScrambled(std::string_view name, std::string_view bytes) {
+    return CryptoFile(files::writable(name)).write(std::as_bytes(std::span(bytes)));
+}
+
+int readOldBestScore() {
+    const auto text = files::read(files::writable(kOldBestScoreFile));
+    if (!text) return kOldDefaultBestScore;
+    const std::string digits = CryptoFile::_base64_decode(*text);
+    int best = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), best);
+    return best;
+}
+
+SqlStatement storeRow(const ClassicsData& slot) {
+    return {"INSERT OR REPLACE INTO CLASSIC(ID,stageOriginScore,hammerIndex,shuffleIndex,selectColorIndex,"
+            "fillColorIndex) VALUES(?,?,?,?,?,?)",
+            {slot.id, slot.stageOriginScore, slot.hammerIndex, slot.shuffleIndex, slot.selectColorIndex,
+             slot.fillColorIndex}};
+}
+
+}  // namespace
+
+ClassicsFile& ClassicsFile::getInstance() {
+    return *Singleton<ClassicsFile>::get();
+}
+
+ClassicSlots ClassicsFile::loadData() {
+    ClassicSlots slots;
+    for (int type = 0; type < kClassicSlotCount; ++type) {
+        ClassicsData& slot = slots[type] = {.id = type + 1, .type = type};
+        if (type == 0 && migrateOldSave(slot)) continue;
+        decodeSlotRecord(readScrambled(slotFile(slot)), slot);
+    }
+    if (db_OpenDatabase()) {
+        db_query(slots);
+        replaceRows(slots);
+    } else {
+        logError("sqlite open data base error");
+    }
+    return slots;
+}
+
+void ClassicsFile::saveGame(const ClassicsData& slot) {
+    writeScrambled(slotFile(slot), encodeSlotRecord(slot));
+    if (database_ && database_->isOpen()) database_->executeInBackground({storeRow(slot)});
+}
+
+bool ClassicsFile::migrateOldSave(ClassicsData& slot) {
+    if (!decodeOldRecord(readScrambled(kOldSaveFile), slot)) return false;
+    slot.bestScore = readOldBestScore();
+    slot.stageOriginScore = settings::getInt("scoreOnBegin");
+    slot.hammerIndex = settings::getInt(use_count_key::kHammer);
+    slot.shuffleIndex = settings::getInt(use_count_key::kShuffle);
+    slot.selectColorIndex = settings::getInt(use_count_key::kBrush);
+    slot.fillColorIndex = settings::getInt(use_count_key::kFill);
+    // The old file goes only once the game is safe in its new one.
+    if (writeScrambled(slotFile(slot), encodeSlotRecord(slot))) emptyOldSave(0);
+    return true;
+}
+
+void ClassicsFile::emptyOldSave(int eventSubMode) {
+    const std::string name = eventSubMode == 0 ? kOldSaveFile : fmt::format("save_act{}.dat", eventSubMode);
+    writeScrambled(name, std::string(sizeof(std::int32_t), '\0'));
+}
+
+void ClassicsFile::saveOldBestScore(int best) {
+    files::replace(files::writable(kOldBestScoreFile), CryptoFile::_base64_encode(std::to_string(best)));
+}
+
+bool ClassicsFile::db_OpenDatabase() {
+    database_.emplace(files::writable("classics.db"));
+    return database_->isOpen() && database_->execute(kCreateTable);
+}
+
+void ClassicsFile::db_query(ClassicSlots& slots) {
+    for (const SqlRow& row : database_->query("SELECT * FROM CLASSIC")) {
+        const auto slot = std::ranges::find(slots, row[0].asInt(), &ClassicsData::id);
+        if (slot == slots.end()) continue;
+        slot->stageOriginScore = row[1].asInt();
+        slot->hammerIndex = row[2].asInt();
+        slot->shuffleIndex = row[3].asInt();
+        slot->selectColorIndex = row[4].asInt();
+        slot->fillColorIndex = row[5].asInt();
+    }
+}
+
+void ClassicsFile::replaceRows(const ClassicSlots& slots) {
+    std::vector<SqlStatement> statements{{"DELETE FROM CLASSIC", {}}};
+    std::ranges::transform(slots, std::back_inserter(statements), storeRow);
+    database_->executeInBackground(std::move(statements));
+}
+
+bool ClassicsFile::db_alterTable(std::string_view table, std::string_view column) {
+    return database_ &&
+           database_->execute(fmt::format("ALTER TABLE {} ADD COLUMN {} INT NOT NULL DEFAULT 0;", table, column));
+}
