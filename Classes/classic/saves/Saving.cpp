@@ -4,9 +4,11 @@
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsFile.h"
 #include "classic/saves/ClassicsManager.h"
+#include "events/model/ActiveCenterFile.h"
 
 void MainLayer::saveGame() {
     AdvManager::getInstance()->saveData();
+    ActiveCenterFile::saveData();
     const StateId state = getCurStateId();
     if (state != StateId::Stage && state != StateId::Play && state != StateId::Result) return;
 

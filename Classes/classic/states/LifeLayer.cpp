@@ -21,7 +21,7 @@ LifeLayer::~LifeLayer() {
 }
 
 bool LifeLayer::init() {
-    withPromoWindow_ = isPrompWindowVideoPrepare && ConfigManager::getInstance()->PROMO;
+    withPromoWindow_ = isPrompWindowVideoPrepare && ConfigManager::getInstance()->promotionSlotOn;
     const Vec2 center = windowCenter() + Vec2{0, withPromoWindow_ ? kPromoWindowLift : 0};
     addBalance();
     Sprite* rays = add(makeSprite("bg_effect2.png"), center + Vec2{0, 20});

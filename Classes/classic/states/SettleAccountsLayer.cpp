@@ -53,7 +53,7 @@ void SettleAccountsLayer::addButtons(Node* panel) {
     menu_->add(anchored(close, anchor::kTopRight), {275, 187});
     menu_->add(makeButton("SettleAccounts/video_get.png", {this, &SettleAccountsLayer::lookVideo}), {205.72, 26});
     MenuItem* claim = makeButton("SettleAccounts/get.png", {this, &SettleAccountsLayer::onGetAward});
-    menu_->add(claim, {72.28, 26})->getFace()->setShader(Shader::TextureGray);
+    menu_->add(claim, {72.28, 26})->getFace()->setShader(Shader::Gray);
 }
 
 void SettleAccountsLayer::onEnter() {
