@@ -80,7 +80,8 @@ void MainLayer::displayGainingScore(int size, Vec2 point, float wait) {
 void MainLayer::displayStageClear() {
     stageClearShown = true;
     const Action stamp = act::sequence(act::show(), act::scaleTo(0.15, 0.8), act::delay(0.5));
-    const Action becomeBadge = act::spawn(EasyOut::create(1, fromTop(160, 385), 0.3), act::scaleTo(0.12, 0.25));
+    const Action becomeBadge =
+        act::spawn(EasyOut::create(1, fromTop(160, 385), 0.3), act::scaleTo(0.12, 0.25));
     for (int k = 0; k < std::ssize(kStageClearOpacities); ++k) {
         Sprite* copy = hidden(scaled(makeSprite("stage_clear.png"), 3));
         copy->setOpacity(kStageClearOpacities[k]);

@@ -76,7 +76,8 @@ void MainLayer::setIndicatorOnTop(bool onTop) {
 void MainLayer::checkBottomPos() {
     const Node* menu = getChildByTag(hub_tag::kMainMenu);
     std::vector<Node*> buttons;
-    for (const int tag : {hub_tag::kLeaderboardButton, hub_tag::kAchievementsButton, hub_tag::kOptionsButton}) {
+    for (const int tag :
+         {hub_tag::kLeaderboardButton, hub_tag::kAchievementsButton, hub_tag::kOptionsButton}) {
         if (Node* button = menu->getChildByTag(tag)) buttons.push_back(button);
     }
     const float buttonWidth = buttons.back()->width();

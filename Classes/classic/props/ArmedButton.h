@@ -6,5 +6,6 @@
 inline void showArmed(Node* button, bool armed) {
     button->stopAllActions();
     button->setScale(1);
-    if (armed) button->runAction(act::repeatForever(act::sequence(act::scaleTo(0.5, 1.2), act::scaleTo(0.5, 1))));
+    if (armed)
+        button->runAction(act::repeatForever(act::sequence(act::scaleTo(0.5, 1.2), act::scaleTo(0.5, 1))));
 }

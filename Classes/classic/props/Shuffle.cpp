@@ -37,8 +37,9 @@ void MainLayer::BeginShuffle() {
     shuffling = true;
     for (Block* star : moveBlocks(shufflingMoves(boardColors()))) {
         ++pendingShuffleMoves;
-        star->runAction(act::sequence(act::moveTo(kShuffleSeconds, originBlockPositionAtRow(star->row, star->col)),
-                                      act::call(this, &MainLayer::ShuffleResultAction)));
+        star->runAction(
+            act::sequence(act::moveTo(kShuffleSeconds, originBlockPositionAtRow(star->row, star->col)),
+                          act::call(this, &MainLayer::ShuffleResultAction)));
     }
     shuffleButton->runAction(act::rotateBy(kShuffleSeconds, 360));
 }

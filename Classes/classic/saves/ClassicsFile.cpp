@@ -26,7 +26,8 @@ std::string slotFile(const ClassicsData& slot) {
 /// Empty for a file that is missing, or longer than any record.
 std::string readScrambled(std::string_view name) {
     std::string bytes(kSlotRecordSize, '\0');
-    const std::size_t length = CryptoFile(files::writable(name)).read(std::as_writable_bytes(std::span(bytes)));
+    const std::size_t length =
+        CryptoFile(files::writable(name)).read(std::as_writable_bytes(std::span(bytes)));
     bytes.resize(length <= bytes.size() ? length : 0);
     return bytes;
 }
@@ -45,10 +46,11 @@ int readOldBestScore() {
 }
 
 SqlStatement storeRow(const ClassicsData& slot) {
-    return {"INSERT OR REPLACE INTO CLASSIC(ID,stageOriginScore,hammerIndex,shuffleIndex,selectColorIndex,"
-            "fillColorIndex) VALUES(?,?,?,?,?,?)",
-            {slot.id, slot.stageOriginScore, slot.hammerIndex, slot.shuffleIndex, slot.selectColorIndex,
-             slot.fillColorIndex}};
+    return {
+        "INSERT OR REPLACE INTO CLASSIC(ID,stageOriginScore,hammerIndex,shuffleIndex,selectColorIndex,"
+        "fillColorIndex) VALUES(?,?,?,?,?,?)",
+        {slot.id, slot.stageOriginScore, slot.hammerIndex, slot.shuffleIndex, slot.selectColorIndex,
+         slot.fillColorIndex}};
 }
 
 }  // namespace
@@ -124,6 +126,6 @@ void ClassicsFile::replaceRows(const ClassicSlots& slots) {
 }
 
 bool ClassicsFile::db_alterTable(std::string_view table, std::string_view column) {
-    return database_ &&
-           database_->execute(fmt::format("ALTER TABLE {} ADD COLUMN {} INT NOT NULL DEFAULT 0;", table, column));
+    return database_ && database_->execute(fmt::format("ALTER TABLE {} ADD COLUMN {} INT NOT NULL DEFAULT 0;",
+                                                       table, column));
 }

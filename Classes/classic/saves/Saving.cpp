@@ -60,7 +60,8 @@ void MainLayer::loadGame(ClassicsData& slot, const ClassicsScore& curve) {
     logInfo("MainLayer::resumeGame state:{}", static_cast<int>(slot.state));
 }
 
-/// A board saved in mid-pop has holes, and may have no group left, so it is settled and tested like any other.
+/// A board saved in mid-pop has holes, and may have no group left, so it is settled and tested like any
+/// other.
 void MainLayer::restoreBoard(const ColorGrid& cells) {
     for (const GridCell cell : kCellsDownwards) {
         if (const auto color = cells[cellIndex(cell)]) createBlockAtRow(cell.row, cell.col, *color);

@@ -17,15 +17,16 @@ void GameOverState::onEnter() {
     owner->inputLocked = true;
     secondsLeft_ = kGameOverSeconds;
     auto* label = scaled(MovingLabel::labelWithString(verdict(), {160, 240}, centerUpHeight), 0.1);
-    label->runAction(act::sequence(act::spawn(act::rotateBy(0.5, 360), act::scaleTo(0.5, 0.6)), act::delay(2.5),
-                                   act::fadeOut(1)));
+    label->runAction(act::sequence(act::spawn(act::rotateBy(0.5, 360), act::scaleTo(0.5, 0.6)),
+                                   act::delay(2.5), act::fadeOut(1)));
     owner->addChild(label, board_z::kMessage, board_tag::kGameOver);
     // The machine still reports the result, so this records the game as lost.
     owner->saveGame();
 }
 
 std::string GameOverState::verdict() const {
-    if (!owner->inEventSubMode() || owner->score >= eventGoal(owner->eventSubMode)) return localized("gameOver");
+    if (!owner->inEventSubMode() || owner->score >= eventGoal(owner->eventSubMode))
+        return localized("gameOver");
     return owner->eventSubMode == EventSubMode::Hearts ? "挑战失败" : "挑战失败，继续加油！";
 }
 
@@ -39,5 +40,6 @@ void GameOverState::onExit() {
     owner->backToMainMenu();
     owner->inputLocked = false;
     // A player who has just watched a video is spared another advertisement.
-    if (!std::exchange(SettleAccountsLayer::isLookVideoSuccess, false)) MainLayer::purchase(Request::Interstitial);
+    if (!std::exchange(SettleAccountsLayer::isLookVideoSuccess, false))
+        MainLayer::purchase(Request::Interstitial);
 }

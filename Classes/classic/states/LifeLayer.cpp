@@ -31,8 +31,9 @@ bool LifeLayer::init() {
     Menu* menu = addMenu(this);
     const bool free = MainLayer::s_video_ios && AdBridge::isVideoAvailable();
     MenuItem* revive = menu->add(free ? makeVideoButton() : makePayButton(), center + Vec2{0, -90});
-    menu->add(anchored(makeButton("endLess/btnClose.png", {this, &LifeLayer::onLifeCancel}), anchor::kTopRight),
-              rays->getPosition() + rays->middle() - Vec2{20, 0});
+    menu->add(
+        anchored(makeButton("endLess/btnClose.png", {this, &LifeLayer::onLifeCancel}), anchor::kTopRight),
+        rays->getPosition() + rays->middle() - Vec2{20, 0});
     add(fitted(makeOutlinedLabel(localized("lifelayer_tips"), 14), 300), revive->getPosition() - Vec2{0, 47});
     MainLayer::hideVesko();
     return true;

@@ -33,15 +33,16 @@ bool SettleAccountsLayer::init() {
 
 Node* SettleAccountsLayer::makeSummary() const {
     Node* summary = makeNineSlice("ActiveCenter/itemLayer_bg.png", 30, {264, 105});
-    Sprite* strip =
-        summary->add(makeSprite("SettleAccounts/tips_bg.png"), {summary->width() / 2, summary->height() - 17});
+    Sprite* strip = summary->add(makeSprite("SettleAccounts/tips_bg.png"),
+                                 {summary->width() / 2, summary->height() - 17});
     const float line = strip->height() / 2;
     strip->add(anchored(makeLabel(localized("settleaccounts_tips1"), 12), anchor::kLeft), {5, line});
     strip->add(makeLabel(std::to_string(g_mainLayer->score), 12), {strip->width() * 0.78F, line});
 
     const Vec2 joint = summary->middle() - Vec2{8, 12};
     summary->add(anchored(makeLabel(localized("settleaccounts_tips2"), 20), anchor::kRight), joint);
-    Sprite* star = summary->add(anchored(makeSprite("SettleAccounts/star.png"), anchor::kLeft), joint + Vec2{8, 0});
+    Sprite* star =
+        summary->add(anchored(makeSprite("SettleAccounts/star.png"), anchor::kLeft), joint + Vec2{8, 0});
     summary->add(anchored(makeLabel(fmt::format("×{}", award_), 20), anchor::kLeft),
                  {star->boundingBox().maxX() + 4, joint.y});
     return summary;
@@ -51,7 +52,8 @@ void SettleAccountsLayer::addButtons(Node* panel) {
     menu_ = addMenu(panel);
     MenuItem* close = makeButton("ActiveCenter/quit.png", [this] { onCloseLayer(kDeclined); });
     menu_->add(anchored(close, anchor::kTopRight), {275, 187});
-    menu_->add(makeButton("SettleAccounts/video_get.png", {this, &SettleAccountsLayer::lookVideo}), {205.72, 26});
+    menu_->add(makeButton("SettleAccounts/video_get.png", {this, &SettleAccountsLayer::lookVideo}),
+               {205.72, 26});
     MenuItem* claim = makeButton("SettleAccounts/get.png", {this, &SettleAccountsLayer::onGetAward});
     menu_->add(claim, {72.28, 26})->getFace()->setShader(Shader::Gray);
 }
@@ -90,7 +92,8 @@ void SettleAccountsLayer::onCloseLayer(Factor factor) {
     if (factor == kDeclined) return removeSelf();
     const int paid = award_ * factor;
     g_mainLayer->addProp(kPropLuckyStars, paid);
-    g_mainLayer->addChild(ZivarLoadingTips::create(localized("settleaccounts_tips4", paid, factor), true, 1), kToastZ);
+    g_mainLayer->addChild(ZivarLoadingTips::create(localized("settleaccounts_tips4", paid, factor), true, 1),
+                          kToastZ);
     scheduleOnce(&SettleAccountsLayer::removeSelf, kLingerSeconds);
 }
 
