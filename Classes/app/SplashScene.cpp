@@ -1,0 +1,46 @@
+#include "app/SplashScene.h"
+
+#include "app/ui/Builders.h"
+#include "classic/hub/MainLayer.h"
+
+namespace {
+
+constexpr const char* kSplash = "splash.png";
+constexpr const char* kLogo = "tavro_logo.png";
+constexpr float kSplashSeconds = 1;
+constexpr float kLogoSeconds = 1;
+constexpr float kEndCheckInterval = 0.1F;
+
+}  // namespace
+
+bool SplashScene::init() {
+    if (textures::load(ResourcePath::makeImagePath(kSplash))) {
+        show(kSplash)->stretchTo(visibleSize());
+        scheduleOnce(&SplashScene::changeToLogo, kSplashSeconds);
+    } else {
+        show(kLogo)->stretchTo(visibleSize());
+        schedule(&SplashScene::checkEnd, kEndCheckInterval);
+    }
+    return true;
+}
+
+void SplashScene::onExit() {
+    textures::removeAll();
+}
+
+Sprite* SplashScene::show(std::string_view picture) {
+    removeAllChildren();
+    return add(makeSprite(picture), windowCenter());
+}
+
+void SplashScene::changeToLogo() {
+    show(kLogo);
+    schedule(&SplashScene::checkEnd, kEndCheckInterval);
+}
+
+void SplashScene::checkEnd(float seconds) {
+    logoSeconds_ += seconds;
+    if (logoSeconds_ < kLogoSeconds || MainLayer::needWaiting) return;
+    unschedule(&SplashScene::checkEnd);
+    director().replaceScene(MainLayer::scene());
+}

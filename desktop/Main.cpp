@@ -1,0 +1,14 @@
+#include <cstdlib>
+
+#include "desktop/Folders.h"
+#include "desktop/Signals.h"
+#include "desktop/window/GameWindow.h"
+
+int main(int argc, char** argv) {
+    const auto parsed = desktop::parseOptions(desktop::Program::Game, argc, argv);
+    const auto* options = std::get_if<desktop::Options>(&parsed);
+    if (!options) return std::get<int>(parsed);
+    desktop::catchClosingSignals();
+    return desktop::openFolders(*options) && desktop::GameWindow::play(*options) ? EXIT_SUCCESS
+                                                                                 : EXIT_FAILURE;
+}

@@ -1,0 +1,149 @@
+#include "desktop/window/GameWindow.h"
+
+#include <SDL_image.h>
+
+#include <thread>
+
+#include "app/Prelude.h"
+#include "desktop/Signals.h"
+#include "desktop/window/Letterbox.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+
+namespace desktop {
+namespace {
+
+constexpr PixelSize kSmallestWindow{160, 160};
+constexpr int kRoomForTitleBar = 64;
+/// How often a minimised window wakes to see whether a signal has come.
+constexpr int kDozeMilliseconds = 250;
+
+/// Without a display SDL falls back on a driver that shows nothing, which only someone who named it wants.
+bool startVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy")) return true;
+    SDL_SetError("there is no display");
+    return false;
+}
+
+PixelSize roomOnDisplay() {
+    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    return {usable.w, std::max(usable.h - kRoomForTitleBar, kSmallestWindow.height)};
+}
+
+PixelSize tallestTwoByThree(PixelSize room) {
+    const int unit = std::min(room.width / 2, room.height / 3);
+    return {2 * unit, 3 * unit};
+}
+
+/// A frame too large for the display is shown smaller.
+PixelSize windowSizeFor(PixelSize frame, PixelSize room) {
+    const Viewport fitted = letterbox(frame, room);
+    return fitted.height < frame.height ? PixelSize{fitted.width, fitted.height} : frame;
+}
+
+void dress(SDL_Window* window) {
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
+    SDL_Surface* icon = IMG_Load(files::fullPath("icon.png").c_str());
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    SDL_GL_SetSwapInterval(1);
+    // An input method would keep the M key for itself.
+    SDL_StopTextInput();
+}
+
+void handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    if (event.keysym.sym == SDLK_ESCAPE) director().key(Key::Back);
+    if (event.keysym.sym == SDLK_m) director().key(Key::Menu);
+}
+
+}  // namespace
+
+bool GameWindow::play(const Options& options) {
+    const bool hasVideo = startVideo();
+    const PixelSize room = roomOnDisplay();
+    const PixelSize frame = options.size.value_or(tallestTwoByThree(room));
+    const auto window =
+        hasVideo ? GlWindow::open(windowSizeFor(frame, room), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)
+                 : nullptr;
+    if (!window) {
+        logError("kelvara: cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    dress(window->handle());
+    audio::open(audio::Output::Speakers);
+    GameWindow(options, frame, *window).run();
+    return true;
+}
+
+GameWindow::GameWindow(const Options& options, PixelSize frame, const GlWindow& window)
+    : window_(window), frame_(frame), host_(options, frame, {}) {}
+
+void GameWindow::run() {
+    while (!closed_ && !closingSignalCaught() && !host_.wantsToQuit()) {
+        if (host_.isInBackground()) {
+            SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
+            pacer_ = StepPacer(StepPacer::Clock::now());
+        } else {
+            std::this_thread::sleep_until(pacer_.nextStep());
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (!host_.isInBackground()) showFrame();
+    }
+}
+
+void GameWindow::showFrame() {
+    for (int steps = pacer_.takeSteps(StepPacer::Clock::now()); steps > 0; --steps) host_.step();
+    director().draw(letterbox(frame_, window_.drawableSize()));
+    SDL_GL_SwapWindow(window_.handle());
+}
+
+/// SDL reports the first finger on a touch screen as the left button.
+void GameWindow::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_MOUSEMOTION: host_.pointer().move(framePixel(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: handleButton(event.button); break;
+        default: break;
+    }
+}
+
+void GameWindow::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: host_.pointer().cancel(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: host_.enterBackground(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: host_.enterForeground(); break;
+        default: break;
+    }
+}
+
+void GameWindow::handleButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const Vec2 pixel = framePixel(event.x, event.y);
+    if (event.state == SDL_RELEASED) {
+        host_.pointer().up(pixel);
+    } else if (Rect(0, 0, frame_.width, frame_.height).contains(pixel)) {
+        host_.pointer().down(pixel);
+    }
+}
+
+Vec2 GameWindow::framePixel(int x, int y) const {
+    PixelSize size;
+    SDL_GetWindowSize(window_.handle(), &size.width, &size.height);
+    return framePixelAt({x, y}, frame_, size);
+}
+
+}  // namespace desktop

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/GlWindow.h"
+#include "desktop/host/Host.h"
+#include "desktop/window/StepPacer.h"
+
+namespace desktop {
+
+/// Runs the game in a window, in real time.
+class GameWindow {
+public:
+    /// Plays until the window is closed. False, with the reason logged, if there can be no window.
+    static bool play(const Options& options);
+
+private:
+    GameWindow(const Options& options, PixelSize frame, const GlWindow& window);
+
+    void run();
+    void showFrame();
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleButton(const SDL_MouseButtonEvent& event);
+    engine::Vec2 framePixel(int x, int y) const;
+
+    const GlWindow& window_;
+    PixelSize frame_;
+    Host host_;
+    StepPacer pacer_{StepPacer::Clock::now()};
+    bool closed_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,77 @@
+#include "classic/hub/MainLayer.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class Launching : public GameTest {
+protected:
+    Launching() { launch.fromSplash = true; }
+};
+
+TEST_F(Launching, TheSplashAndTheLogoEachStayASecondBeforeTheHub) {
+    play([](Player& player) {
+        player.wait(0.9);
+        EXPECT_TRUE(player.sees("splash.png"));
+        player.wait(1);
+        EXPECT_TRUE(player.sees("tavro_logo.png"));
+        EXPECT_FALSE(player.sees("splash.png"));
+        player.wait(0.4);
+        EXPECT_TRUE(player.sees<MainLayer>());
+        EXPECT_TRUE(MainLayer::_isShop && MainLayer::s_video_ios) << "the host's first replies are lost";
+    });
+}
+
+TEST_F(Launching, TheHostCanHoldTheLogo) {
+    play([](Player& player) {
+        player.reply(kReplyHoldSplash);
+        player.wait(10);
+        EXPECT_TRUE(player.sees("tavro_logo.png"));
+        player.reply(kReplyReleaseSplash);
+        player.wait(0.15);
+        EXPECT_TRUE(player.sees<MainLayer>());
+    });
+}
+
+TEST_F(Launching, WithoutASplashPictureTheLogoFillsTheScreenAtOnce) {
+    const TempFolder assets;
+    using Copy = std::filesystem::copy_options;
+    std::filesystem::copy(desktop::bundledAssetFolder(), assets.path(),
+                          Copy::recursive | Copy::create_symlinks);
+    std::filesystem::remove(assets / "Images-android/splash.png");
+    launch.assets = assets.path();
+    play([](Player& player) {
+        const Node* logo = player.waitFor("tavro_logo.png", 0);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_NEAR(logo->worldBox().size.height, visibleSize().height, 0.01);
+        player.wait(1.3);
+        EXPECT_TRUE(player.sees<MainLayer>());
+    });
+}
+
+TEST_F(Launching, TheSplashRestsInTheBackgroundAndCanBeClosed) {
+    play([](Player& player) {
+        player.background();
+        player.wait(5);
+        player.foreground();
+        EXPECT_TRUE(player.sees("splash.png"));
+    });
+}
+
+TEST_F(Launching, OneVisibleSideIsAlwaysThatOfTheLayout) {
+    const std::vector<std::tuple<desktop::PixelSize, Size, Size>> cases{
+        {{640, 960}, {320, 480}, {320, 480}},
+        {{720, 1280}, {379.26, 568.89}, {320, 568.89}},
+        {{1536, 2048}, {360, 540}, {360, 480}},
+    };
+    for (const auto& [frame, window, visible] : cases) {
+        launch.size = frame;
+        play([&](Player&) {
+            EXPECT_NEAR(winSize().width, window.width, 0.01);
+            EXPECT_NEAR(winSize().height, window.height, 0.01);
+            EXPECT_NEAR(visibleSize().width, visible.width, 0.01);
+            EXPECT_NEAR(visibleSize().height, visible.height, 0.01);
+        });
+    }
+}
+
+}  // namespace

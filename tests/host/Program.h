@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+/// One of the built programs, running with no display or sound card and with pipes on its standard streams.
+class Program {
+public:
+    struct Outcome {
+        int status = 0;  ///< The exit status, or minus the signal that killed it.
+        std::string output;
+        std::string errors;
+    };
+
+    Program(const std::string& name, std::vector<std::string> arguments);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// Sends a line and reads one back.
+    std::string ask(const std::string& line);
+
+    /// Reads standard error up to a line that holds `text`. False if it ends first.
+    bool awaitLog(const std::string& text);
+
+    void signal(int number) const;
+    void closeInput();
+
+    /// Waits for the program to end by itself.
+    Outcome finish();
+
+private:
+    pid_t process_ = 0;
+    int input_ = -1;
+    int output_ = -1;
+    int errors_ = -1;
+};

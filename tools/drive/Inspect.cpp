@@ -1,0 +1,47 @@
+#include "tools/drive/Inspect.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "app/Prelude.h"
+
+namespace drive {
+namespace {
+
+bool isOutOfSight(const Node* node) {
+    const bool showsSomething = !node->pictureName().empty() || !node->shownText().empty();
+    if (showsSomething && node->getOpacity() == 0) return true;
+    return !boxInFrame(*node).intersects({{0, 0}, director().getFrameSize()});
+}
+
+}  // namespace
+
+std::vector<Node*> unhiddenNodes() {
+    std::vector<Node*> nodes;
+    const auto collect = [&](Node& node) { nodes.push_back(&node); };
+    if (Scene* scene = director().getRunningScene()) scene->forEachVisible(collect);
+    for (Node* child : director().overlay().getChildren()) child->forEachVisible(collect);
+    return nodes;
+}
+
+std::vector<Node*> visibleNodes() {
+    auto nodes = unhiddenNodes();
+    std::erase_if(nodes, isOutOfSight);
+    return nodes;
+}
+
+Rect boxInFrame(const Node& node) {
+    return director().sceneToFrame()(node.worldBox());
+}
+
+std::string className(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> full(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string_view name = full ? full.get() : typeid(node).name();
+    const auto scopeEnd = name.rfind("::", name.find('<'));
+    return std::string(scopeEnd == std::string_view::npos ? name : name.substr(scopeEnd + 2));
+}
+
+}  // namespace drive

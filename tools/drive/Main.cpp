@@ -1,0 +1,22 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "desktop/Folders.h"
+#include "desktop/Signals.h"
+#include "tools/drive/Protocol.h"
+
+int main(int argc, char** argv) {
+    const auto parsed = desktop::parseOptions(desktop::Program::Driver, argc, argv);
+    const auto* options = std::get_if<desktop::Options>(&parsed);
+    if (!options) return std::get<int>(parsed);
+    desktop::catchClosingSignals();
+    if (!desktop::openFolders(*options)) return EXIT_FAILURE;
+
+    drive::Driver driver(*options);
+    drive::Protocol protocol(driver);
+    std::string line;
+    while (!protocol.isOver() && !desktop::closingSignalCaught() && std::getline(std::cin, line)) {
+        std::cout << protocol.answer(line) << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
