@@ -30,4 +30,5 @@ private:
     Menu* actionMenu_ = nullptr;
     Label* timeLabel_ = nullptr;
     Vec2 starStart_{0, 0};
+    Vec2 starTarget_{0, 0};
 };

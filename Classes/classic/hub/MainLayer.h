@@ -12,6 +12,7 @@
 #include "classic/hub/PropType.h"
 #include "classic/hub/StateMachine.h"
 
+class BalanceLabel;
 class Block;
 class ClassicsScore;
 class Fireworks;
@@ -22,7 +23,6 @@ class MenuState;
 class MovingLabel;
 class ParticleBlockExplosion;
 class PlayState;
-class ReplyDispatcher;
 struct ClassicsData;
 
 /// The hub: the one layer that shows the main menu and the classic game, and holds what every mode shares.
@@ -34,6 +34,7 @@ public:
     /// The host gave the test access code.
     static inline bool isTest = false;
     static inline bool isLanguageChinese = false;
+    static constexpr bool _isLoadVolume = true;
 
     StateMachine stateMachine;
     int frameCount = 0;
@@ -90,7 +91,7 @@ public:
     void showMission() { DelayMission(); }
     void showDelayMission(float delay);
 
-    // ---- The host (hub/Bridge.cpp, hub/Promotion.cpp) ----
+    // ---- The host (hub/Bridge.cpp, hub/Replies.cpp) ----
 
     /// The splash holds while this is set.
     static inline std::atomic<bool> needWaiting = false;
@@ -194,7 +195,7 @@ public:
     static void BuyOnMenu() { onPropsShop(); }
     void showLifeLayer(int cost);
 
-    // ---- Panels, dialogs and looks (hub/Builders.cpp, hub/Options.cpp, hub/Skins.cpp, hub/Guides.cpp) ----
+    // ---- Panels, dialogs and looks (hub/Builders.cpp, hub/Options.cpp, hub/Guides.cpp) ----
 
     /// The help screen, the about box or the alert lies over the option panel.
     bool subPanelOpen = false;
@@ -222,6 +223,7 @@ public:
     /// True while the option panel, just opened from play, still ignores its buttons.
     bool checkScreenLocked() const { return optionGuard >= 0; }
     void showAbout();
+    /// A notice over the option panel, unless something else lies there.
     void showAlert(Words message);
     void showHelp();
     void ShowLevelUpAwardDial();
@@ -430,7 +432,9 @@ public:
 private:
     // ---- The hub's own ----
 
-    void readHostOptions();
+    static void readHostOptions();
+    static void deliverReplies();
+    void handleReply(int code);
     void addBackground();
     void addStates();
     void addPropMenu();
@@ -438,30 +442,30 @@ private:
     void storePropNum(PROPTYPE kind, int count);
 
     void updateSkin();
-    void addSnow();
     void updateFlyVideo();
     void openPendingPopups();
     void showPendingGuides();
     void pollServices();
 
-    void switchState(StateId id);
     void offerFlyVideo();
     void removeFlyVideo();
     void payFlyVideoReward();
     void payGiftStars();
     void askToQuit();
     void closeQuestion();
+    bool canOpenOptions() const;
     void AlertOkClicked();
 
     std::array<int, kPropLastKind + 1> propCounts{};
-    Label* balanceLabel = nullptr;
+    BalanceLabel* balanceLabel = nullptr;
     /// Counts the frames since the option button was pressed; -1 when idle.
     int optionGuard = -1;
     bool guideOneShown = false;
     Weak<Node> optionPanel;
     Weak<Node> alertPanel;
     Weak<Node> skinDecoration;
-    Ref<ReplyDispatcher> replies_;
+    /// Carries the timer of a watched video, which must run whichever scene is on top.
+    Ref<Object> videoTimer_ = make<Object>();
 
     // ---- The classic board's own ----
 

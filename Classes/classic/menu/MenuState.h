@@ -16,7 +16,6 @@ public:
     /// The host's network time when the menu was last entered.
     static inline std::int64_t nowTime = 0;
 
-    ~MenuState() override;
     void onEnter() override;
     void onUpdate(float seconds) override;
     void onExit() override;
@@ -63,12 +62,10 @@ private:
 
     void addTitle();
     void addMainButtons();
-    void addShopButton();
     void addEventButtons();
     void addBottomBar();
     void setSkin();
     void replaceTitle(const std::string& picture);
-    void RefreshLuckStarsLabel();
     static void animationScale(Node* node, float scale);
 
     bool isBusy() const;
@@ -80,6 +77,8 @@ private:
     void onPopupOkClicked1();
     void resumeSavedGame(MenuItem* pressed);
     void enterHeartsEvent();
+    void enableResume(bool enabled);
+    bool hasFreePlaysLeft() const;
 
     std::optional<CustomStart> customStart_;
     /// Menu time left before the buttons that leave the menu work again.
@@ -97,5 +96,4 @@ private:
     MenuItem* continueButton_ = nullptr;
     MenuItem* linkStarsButton_ = nullptr;
     MenuItem* moreModesButton_ = nullptr;
-    Label* balanceLabel_ = nullptr;
 };

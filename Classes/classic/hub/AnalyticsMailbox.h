@@ -4,7 +4,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// The last analytics event, until the host has read it. Safe on any thread.
 class AnalyticsMailbox {
@@ -28,16 +27,4 @@ private:
     State state_ = kEmpty;
     std::string event_;
     std::string label_;
-};
-
-/// The host's replies, on their way from its thread to the game's.
-class ReplyQueue {
-public:
-    void push(int code);
-    /// Everything that has arrived, oldest first.
-    std::vector<int> take();
-
-private:
-    std::mutex mutex_;
-    std::vector<int> codes_;
 };

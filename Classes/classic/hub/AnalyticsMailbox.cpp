@@ -1,4 +1,4 @@
-#include "classic/hub/Mailboxes.h"
+#include "classic/hub/AnalyticsMailbox.h"
 
 #include <utility>
 
@@ -43,14 +43,4 @@ std::string AnalyticsMailbox::event() const {
 std::string AnalyticsMailbox::label() const {
     const std::lock_guard lock(mutex_);
     return label_;
-}
-
-void ReplyQueue::push(int code) {
-    const std::lock_guard lock(mutex_);
-    codes_.push_back(code);
-}
-
-std::vector<int> ReplyQueue::take() {
-    const std::lock_guard lock(mutex_);
-    return std::exchange(codes_, {});
 }

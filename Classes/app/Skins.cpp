@@ -1,0 +1,32 @@
+#include "app/Skins.h"
+
+#include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
+
+namespace {
+
+constexpr int kSnowTag = 20171115;
+constexpr int kRedBackgroundTag = 20180108;
+
+}  // namespace
+
+int activeSkin() {
+    return kNoSkin;
+}
+
+void addSnow(Node* screen, int z) {
+    if (screen->getChildByTag(kSnowTag)) return;
+    auto* batch = BatchNode::create("plist/snow.png");
+    batch->addChild(ParticleSystem::createFromFile("plist/snow.plist"));
+    screen->add(batch, {winSize().width / 2, winSize().height}, z, kSnowTag);
+}
+
+void showRedBackground(Node* screen, bool shown, int z) {
+    if (!shown) {
+        screen->removeChildByTag(kRedBackgroundTag);
+    } else if (!screen->getChildByTag(kRedBackgroundTag)) {
+        Sprite* sky = screen->add(makeSprite("redbg.png"), windowCenter(), z, kRedBackgroundTag);
+        sky->stretchTo({winSize().width, visibleSize().height});
+        fadeInAfter(sky, 0);
+    }
+}

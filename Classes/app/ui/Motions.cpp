@@ -1,0 +1,22 @@
+#include "app/ui/Motions.h"
+
+Action spinForever(float seconds, float degrees) {
+    return act::repeatForever(act::rotateBy(seconds, degrees));
+}
+
+Action popIn() {
+    return act::sequence(act::scaleTo(0.15F, 1.1F), act::scaleTo(0.1F, 0.9F), act::scaleTo(0.05F, 1));
+}
+
+void fadeInAfter(Node* node, float wait) {
+    node->setOpacity(0);
+    node->runAction(act::sequence(act::delay(wait), act::fadeIn(1)));
+}
+
+Action animateNumbered(std::string_view pattern, int first, int last, float secondsPerFrame) {
+    std::vector<SpriteFrame> sequence;
+    for (int number = first; number <= last; ++number) {
+        sequence.push_back(frames::find(fmt::format(fmt::runtime(pattern), number)));
+    }
+    return act::animate(std::move(sequence), secondsPerFrame);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+/// The movements that many screens share.
+
+#include "app/Prelude.h"
+
+/// Turns by `degrees` every `seconds`, for ever.
+Action spinForever(float seconds, float degrees);
+/// How a dialog arrives: a little too large, a little too small, then right.
+Action popIn();
+/// Makes the node transparent now, and fades it in over a second once `wait` has passed.
+void fadeInAfter(Node* node, float wait);
+/// The loaded frames whose names `pattern` ("star{:03}.png") gives for the numbers `first` to `last`.
+Action animateNumbered(std::string_view pattern, int first, int last, float secondsPerFrame);

@@ -1,0 +1,57 @@
+// What the hub does in every frame.
+
+#include "app/ConfigManager.h"
+#include "app/Skins.h"
+#include "classic/hub/FlyVideo.h"
+#include "classic/hub/MainLayer.h"
+#include "events/invite/Invite.h"
+#include "events/model/ActiveCenterModel.h"
+
+namespace {
+
+constexpr int kOptionGuardFrames = 40;
+
+}  // namespace
+
+void MainLayer::update(float seconds) {
+    updateFlyVideo();
+    if (!inputLocked) openPendingPopups();
+    if (optionGuard >= 0) optionGuard = optionGuard < kOptionGuardFrames ? optionGuard + 1 : -1;
+
+    stateMachine.update(seconds);
+    updateScore();
+    checkToRemoveFireworks();
+    ++frameCount;
+
+    pollServices();
+    if (std::exchange(propLabelsDirty, false)) refreshPropNumTotal();
+}
+
+void MainLayer::updateSkin() {
+    const int skin = activeSkin();
+    if (hasSnow(skin)) addSnow(this);
+    showRedBackground(this, skin == kSkinNewYear);
+}
+
+void MainLayer::updateFlyVideo() {
+    if (!flyVideo) return;
+    if (getCurStateId() != StateId::Play) {
+        removeFlyVideo();
+    } else if (flyVideo->isFlying()) {
+        inputLocked ? flyVideo->pause() : flyVideo->resume();
+    }
+}
+
+void MainLayer::openPendingPopups() {
+    if (!inputLocked) showPendingGuides();
+}
+
+void MainLayer::pollServices() {
+    ConfigManager* config = ConfigManager::getInstance();
+    if (std::exchange(config->configReceived, false)) {
+        config->saveConfig();
+    }
+    if (Invite::get()->changed) Invite::get()->savaData();
+    config->saveFinishedDownloads();
+    ActiveCenterModel::saveChanges();
+}

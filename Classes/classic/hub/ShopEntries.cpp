@@ -1,0 +1,29 @@
+// The ways from the hub to the screens where lucky stars are got or spent.
+
+#include "classic/hub/MainLayer.h"
+#include "classic/states/LifeLayer.h"
+
+void MainLayer::onPressedShopButton() {
+    if (passPressToGuide()) return;
+    if (hammerMode || brushMode || inputLocked || getCurStateId() == StateId::Stage) return;
+    onShop();
+    trackEvent("点击游戏中商城", "9");
+}
+
+void MainLayer::onShop() {}
+
+void MainLayer::onShowShop() {
+    hideVesko();
+    onShop();
+}
+
+void MainLayer::onPropsShop() {
+    if (_isShop) onShop();
+}
+
+void MainLayer::showLifeLayer(int cost) {
+    showPopup(true);
+    addChild(LifeLayer::create(cost), hub_tag::kReviveOffer, hub_tag::kReviveOffer);
+}
+
+void MainLayer::ShowLevelUpAwardDial() {}

@@ -1,0 +1,73 @@
+#include "classic/menu/MoreGameTableViewCell.h"
+
+#include "app/ui/Builders.h"
+#include "classic/board/Block.h"
+#include "classic/hub/MainLayer.h"
+#include "classic/menu/MoreGameLayer.h"
+
+namespace {
+
+void launch(Scene* scene) {
+    MainLayer::hideVesko();
+    if (scene) director().pushScene(scene, Transition::slideFromRight(0.5F));
+}
+
+}  // namespace
+
+MoreGameTableViewCell* MoreGameTableViewCell::create(MoreGameLayer* modesHub, Mode mode) {
+    auto* row = make<MoreGameTableViewCell>(modesHub);
+    row->setScale(Block::s_scale);
+    row->setData(mode);
+    return row;
+}
+
+void MoreGameTableViewCell::setData(Mode mode) {
+    mode_ = mode;
+    removeAllChildren();
+    const int number = static_cast<int>(mode);
+    picture_ = add(makeSprite(fmt::format("endLess/moregame_{}.png", number)), {visibleSize().width / 2, 30});
+    picture_->add(makeSprite(fmt::format("endLess/moregame_title_{}.png", number)), {85, 27});
+    picture_->add(fitted(makeOutlinedLabel(progressText(), 11), 84),
+                  {mode == Mode::StarUnion ? 230 : 240, 26});
+    if (mode == Mode::Puzzle) addNewRibbon();
+}
+
+std::string MoreGameTableViewCell::progressText() const {
+    switch (mode_) {
+        default: return {};
+    }
+}
+
+void MoreGameTableViewCell::addNewRibbon() {
+    Sprite* ribbon =
+        picture_->add(anchored(makeSprite("bar.png"), anchor::kBottomLeft), {picture_->width() - 30, 30});
+    ribbon->add(makeSprite("new.png"), ribbon->middle() + Vec2{3, 3});
+}
+
+void MoreGameTableViewCell::touchBegan(const Touch& touch) {
+    if (isOpenPoping || !picture_->containsWorldPoint(touch.location)) return;
+    switch (mode_) {
+        case Mode::StarUnion: StarUnionBeginGame(); break;
+        case Mode::Stage: StageSceneBeginGame(); break;
+        case Mode::Puzzle: LimitStepBeginGame(); break;
+    }
+}
+
+void MoreGameTableViewCell::StarUnionBeginGame() {
+    isOpenPoping = true;
+    MainLayer::trackInBothLanguages("点击更多游戏-星块拼图", "Click moregame starunion");
+    playSound(Sound::Button);
+    launch(nullptr);
+}
+
+void MoreGameTableViewCell::StageSceneBeginGame() {
+    MainLayer::trackInBothLanguages("点击更多游戏-星星闯关", "Click moregame save star");
+    playSound(Sound::Button);
+    launch(nullptr);
+}
+
+void MoreGameTableViewCell::LimitStepBeginGame() {
+    MainLayer::trackInBothLanguages("点击更多游戏-星星解谜", "Click moregame puzzle star");
+    playSound(Sound::Button);
+    launch(nullptr);
+}
