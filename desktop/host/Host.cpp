@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "classic/hub/Mailboxes.h"
+#include "classic/hub/AnalyticsMailbox.h"
 #include "classic/hub/MainLayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Settings.h"

@@ -1,0 +1,72 @@
+#include "app/ads/AdvVideoTips.h"
+#include "app/ui/Builders.h"
+#include "app/widgets/AlertView.h"
+#include "app/widgets/GuideLayout.h"
+#include "app/widgets/NewPlayerGuide.h"
+#include "app/widgets/ZivarLoadingLayer.h"
+#include "app/widgets/ZivarLoadingTips.h"
+#include "classic/hub/MainLayer.h"
+#include "classic/menu/MoreGameLayer.h"
+#include "tools/drive/Screens.h"
+
+namespace {
+
+constexpr int kOnTop = 1000;
+
+drive::ScreenOpener toast(const char* key, bool success) {
+    return [=] { g_mainLayer->addChild(ZivarLoadingTips::create(localized(key), success, 3), kOnTop); };
+}
+
+/// A step that no screen shows, around the menu's first button.
+drive::ScreenOpener guide(int step) {
+    return [=] {
+        NewPlayerGuide::getInstance()->addGuide(g_mainLayer, {160, 36}, fromLowerMiddle(160, 215), step);
+    };
+}
+
+void openModesHub() {
+    director().pushScene(MoreGameLayer::scene());
+}
+
+void openModesHubWithGuide() {
+    g_mainLayer->firstGuidePending = true;
+    openModesHub();
+}
+
+void openTapModeNotice() {
+    g_mainLayer->showOptionPanel();
+    g_mainLayer->showPopup(true, true);
+    g_mainLayer->showAlert(localized("havedSwitchto2mode"));
+}
+
+void openAbout() {
+    g_mainLayer->showOptionPanel();
+    g_mainLayer->showAbout();
+}
+
+const drive::ScreenList kScreens{
+    {"about", openAbout},
+    {"free-stars", [] { g_mainLayer->showAdvVideoTips(g_mainLayer, MainLayer::VideoOffer::Consolation); }},
+    {"free-stars-countdown",
+     [] { g_mainLayer->showAdvVideoTips(g_mainLayer, MainLayer::VideoOffer::Countdown); }},
+    {"guide-bomb", guide(11)},
+    {"guide-card-room", guide(kGuideCardRoom)},
+    {"guide-collect-cards", guide(kGuideCollectCards)},
+    {"guide-collection", [] { g_mainLayer->showFillLayerGuide(); }},
+    {"guide-first-run", [] { g_mainLayer->firstGuidePending = true; }},
+    {"guide-modes-hub", openModesHubWithGuide},
+    {"help", [] { g_mainLayer->showHelp(); }},
+    {"loading", [] { g_mainLayer->addChild(ZivarLoadingLayer::create(), kOnTop); }},
+    {"modes-hub", openModesHub},
+    {"options", [] { g_mainLayer->showOptionPanel(); }},
+    {"quit-question", [] { g_mainLayer->onBackKey(); }},
+    {"resume-question",
+     [] {
+         g_mainLayer->addChild(AlertView::askToResume(nullptr, nullptr), hub_tag::kVeil, hub_tag::kQuestion);
+     }},
+    {"tap-mode-notice", openTapModeNotice},
+    {"toast-failure", toast("videoNochiance", false)},
+    {"toast-success", toast("fly_video_all", true)},
+};
+
+}  // namespace
