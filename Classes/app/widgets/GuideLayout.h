@@ -17,6 +17,8 @@ enum GuideStep : int {
     kLastGuideStep = 33,
 };
 
+inline constexpr Size kGuideTextBox{192, 144};
+
 /// What a step's layout depends on.
 struct GuideSetting {
     /// The caller's highlight.

@@ -45,7 +45,7 @@ Node* makePanel(int step, const GuideLayout& layout) {
                                     layout.panelSize);
     panel->setScale(Block::s_scale);
     panel->add(makeSprite("icon_guide.png"), {30, 30.5});
-    Label* text = makeParagraph(guideText(step), layout.fontSize, {192, 144}, HAlign::Left);
+    Label* text = makeParagraph(guideText(step), layout.fontSize, kGuideTextBox, HAlign::Left);
     panel->add(text, layout.textPosition)->setColor(kTextColor);
     if (step == kGuideCollectCards) addLoginNote(panel, layout.textPosition + Vec2{0, 17});
     return panel;

@@ -93,7 +93,8 @@ bool MoreGameLayer::onTouchBegan(const Touch& /*touch*/) {
 void MoreGameLayer::onBackKey() {
     if (isGuiding()) NewPlayerGuide::getInstance()->finishGuide(this);
     if (leaving_ || popupShown_) return;
-    if (!std::exchange(Row::isOpenPoping, false)) return leave();
+    if (!getChildByTag(kQuestionTag)) return leave();
+    Row::isOpenPoping = false;
     removeChildByTag(kQuestionTag);
     setButtonsEnabled(true);
 }

@@ -1,0 +1,220 @@
+#include "app/SoundManager.h"
+#include "app/text/LanguageUtil.h"
+#include "app/widgets/AlertView.h"
+#include "app/widgets/HelpLayer.h"
+#include "app/widgets/NewPlayerGuide.h"
+#include "classic/hub/OptionPanel.h"
+#include "classic/menu/MoreGameLayer.h"
+#include "tests/hub/HubTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+using MainMenu = GameTest;
+using Options = GameTest;
+using ModesHub = GameTest;
+
+void leaveAGameWithScore(Player& player, int score) {
+    startClassicGame(player);
+    hub().score = score;
+    player.pressBack();
+    player.wait(1);
+}
+
+void openModesHub(Player& player) {
+    player.tap("menu_moregame.png");
+    player.waitForScene();
+}
+
+TEST_F(MainMenu, TheBackKeyAsksBeforeQuitting) {
+    play([](Player& player) {
+        player.pressBack();
+        EXPECT_TRUE(hub().inputLocked);
+        player.tap("menu_moregame.png");
+        EXPECT_EQ(director().sceneCount(), 1);
+
+        player.pressBack();
+        EXPECT_FALSE(player.sees<AlertView>());
+        EXPECT_FALSE(hub().inputLocked);
+
+        player.pressBack();
+        player.tap(localized("cancel"));
+        player.wait(0.1);
+        EXPECT_FALSE(player.hasQuit());
+
+        player.pressBack();
+        player.tap(localized("confirm"));
+        player.wait(0.1);
+        EXPECT_TRUE(player.hasQuit());
+    });
+}
+
+TEST_F(MainMenu, ASavedGameIsOfferedAndCancelStartsANewOne) {
+    play([](Player& player) {
+        player.tap("menu_resume_disabled.png");
+        player.wait(2);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Menu);
+
+        leaveAGameWithScore(player, 120);
+        EXPECT_TRUE(player.sees("menu_resume.png"));
+        player.tap("menu_start.png");
+        player.tap(localized("confirm"));
+        waitForBoard(player);
+        EXPECT_EQ(hub().score, 120);
+
+        player.pressBack();
+        player.wait(1);
+        player.tap("menu_start.png");
+        player.tap(localized("cancel"));
+        waitForBoard(player);
+        EXPECT_EQ(hub().score, 0);
+    });
+}
+
+TEST_F(MainMenu, IsDeafWhileAGameStarts) {
+    play([](Player& player) {
+        const Vec2 moreModes = player.find("menu_moregame.png")->worldBox().center();
+        player.tap("menu_start.png");
+        player.tap(moreModes);
+        player.pressBack();
+        EXPECT_FALSE(player.sees<AlertView>());
+        waitForBoard(player);
+        EXPECT_EQ(director().sceneCount(), 1);
+    });
+}
+
+TEST_F(MainMenu, PressesOnlyMoveTheFirstRunGuideOn) {
+    plant("showguide_5.0.0", 1);
+    play([](Player& player) {
+        std::vector<int> steps;
+        while (NewPlayerGuide::getInstance()->isActive() && steps.size() < 10) {
+            steps.push_back(NewPlayerGuide::getInstance()->guideId());
+            player.tap("menu_start.png");
+        }
+        ASSERT_GE(steps.size(), 4U);
+        EXPECT_THAT(std::span(steps).first(4), ElementsAre(1, 16, 17, 18));
+        player.wait(2);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Menu);
+    });
+    play([](Player&) { EXPECT_FALSE(NewPlayerGuide::getInstance()->isActive()); });
+}
+
+TEST_F(Options, SoundAndTapModeOutlastTheRun) {
+    play([](Player& player) {
+        player.tap("bottom_5.png");
+        EXPECT_FALSE(player.sees("text_mainpage.png"));
+        player.tap("sound_box.png");
+        player.tap("text_clear_mode.png");
+        EXPECT_TRUE(player.sees(localized("havedSwitchto2mode")));
+
+        player.tap("ActiveCenter/quit.png");
+        player.wait(1);
+        EXPECT_TRUE(player.sees<OptionPanel>()) << "the notice lies over the panel";
+
+        player.tap("OK");
+        player.tap("ActiveCenter/quit.png");
+        player.wait(0.5);
+        EXPECT_FALSE(player.sees<OptionPanel>());
+        EXPECT_FALSE(hub().inputLocked);
+    });
+    play([](Player&) {
+        EXPECT_FALSE(SoundManager::sharedManager()->isSoundOn);
+        EXPECT_FALSE(hub().isOneTapMode);
+    });
+}
+
+TEST_F(Options, HelpGivesThePanelBackInEveryLanguage) {
+    for (const auto& [language, button] : {std::pair{DeviceLanguage::English, "ok_mission.png"},
+                                           std::pair{DeviceLanguage::ChineseElsewhere, "text_know.png"}}) {
+        play({.language = language}, [button = button](Player& player) {
+            player.tap("bottom_5.png");
+            player.tap("text_xiaotishi.png");
+            player.tap(button);
+            EXPECT_FALSE(player.sees<HelpLayer>());
+            EXPECT_FALSE(hub().subPanelOpen);
+        });
+    }
+}
+
+TEST_F(Options, HomeWaitsOutTheGuardThenSavesAndAsksForAnInterstitial) {
+    play([](Player& player) {
+        startClassicGame(player);
+        player.tap("option_button.png");
+        player.wait(0.5);
+        const Vec2 home = player.find("text_mainpage.png")->worldBox().center();
+        player.tap(home);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Play);
+
+        player.wait(0.2);
+        player.forgetEvents();
+        player.tap(home);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Menu);
+        EXPECT_THAT(player.mailbox(), ElementsAre(mailboxValue(Request::Interstitial)));
+        player.wait(1);
+        EXPECT_TRUE(player.sees("menu_resume.png"));
+    });
+}
+
+TEST_F(Options, TheKeysRespectAnArmedProp) {
+    play([](Player& player) {
+        player.pressMenu();
+        EXPECT_FALSE(player.sees<OptionPanel>()) << "in the menu";
+
+        startClassicGame(player);
+        for (MenuItem* prop : {hub().hammerButton, hub().brushButton}) {
+            player.tap(prop);
+            player.pressMenu();
+            EXPECT_FALSE(player.sees<OptionPanel>());
+            player.pressBack();
+            EXPECT_FALSE(hub().hammerMode || hub().brushMode);
+            EXPECT_EQ(hub().getCurStateId(), StateId::Play);
+        }
+        player.pressMenu();
+        EXPECT_TRUE(player.sees<OptionPanel>());
+    });
+}
+
+TEST_F(ModesHub, ATapBesideARowLeavesEverythingWorking) {
+    play([](Player& player) {
+        openModesHub(player);
+        const Rect row = player.find("moregame_1.png")->worldBox();
+        player.tap({row.minX() - 3, row.center().y});
+        EXPECT_EQ(director().sceneCount(), 2);
+        EXPECT_TRUE(player.find<MoreGameTableView>()->isTouchEnabled());
+
+        player.tap("option_back.png");
+        player.waitForScene();
+        EXPECT_EQ(director().runningLayer(), g_mainLayer);
+    });
+}
+
+TEST_F(ModesHub, EachRowAnnouncesItsOwnMode) {
+    const std::array events{"Click moregame starunion", "Click moregame save star",
+                            "Click moregame puzzle star"};
+    for (std::size_t row = 0; row < events.size(); ++row) {
+        play([&](Player& player) {
+            openModesHub(player);
+            player.tap(fmt::format("moregame_{}.png", row));
+            EXPECT_THAT(player.analytics(), Contains(events[row]));
+        });
+    }
+}
+
+TEST_F(ModesHub, TheBackKeyClosesTheQuestionAndThenTheScreen) {
+    play([](Player& player) {
+        openModesHub(player);
+        player.find<MoreGameLayer>()->askToResume(nullptr, nullptr);
+        player.pressBack();
+        EXPECT_FALSE(player.sees<AlertView>());
+        EXPECT_FALSE(hub().inputLocked);
+        EXPECT_FALSE(director().isChangingScene());
+
+        player.pressBack();
+        player.waitForScene();
+        EXPECT_EQ(director().runningLayer(), g_mainLayer);
+    });
+}
+
+}  // namespace

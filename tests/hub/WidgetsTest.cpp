@@ -1,0 +1,125 @@
+#include "app/ads/AdvManager.h"
+#include "app/effects/Bounce.h"
+#include "app/widgets/AlertView.h"
+#include "app/widgets/GuideLayout.h"
+#include "app/widgets/NewPlayerGuide.h"
+#include "app/widgets/ZivarLoadingTips.h"
+#include "tests/hub/HubTest.h"
+
+namespace {
+
+using Widgets = GameTest;
+
+TEST_F(Widgets, ADialogAnswersByItsModeAndRefusesToOpenOverAnother) {
+    struct Case {
+        AlertView::Mode mode;
+        const char* pressed;
+        const char* answer;
+    };
+    play([](Player& player) {
+        for (const Case& c :
+             {Case{AlertView::Mode::TwoButtons, "B", "second"},
+              Case{AlertView::Mode::OneButton, "A", "first"}, Case{AlertView::Mode::CloseOnly, "A", ""}}) {
+            std::string answer;
+            const auto ask = [&] {
+                return AlertView::create(
+                    "title", "message", "A", "B", [&] { answer += "first"; }, [&] { answer += "second"; },
+                    c.mode);
+            };
+            hub().addChild(ask(), hub_tag::kVeil);
+            EXPECT_EQ(ask(), nullptr);
+            EXPECT_EQ(player.sees("B"), c.mode == AlertView::Mode::TwoButtons);
+            player.tap(c.pressed);
+            player.step();
+            EXPECT_EQ(answer, c.answer);
+            EXPECT_FALSE(hub().inputLocked);
+        }
+    });
+}
+
+TEST_F(Widgets, AToastReplacesTheLastAndTakesEveryTouchUntilItHasFaded) {
+    play([](Player& player) {
+        const Vec2 options = player.find("bottom_5.png")->worldBox().center();
+        hub().addChild(ZivarLoadingTips::create("old", true, 1));
+        hub().addChild(ZivarLoadingTips::create("new", false, 1));
+        EXPECT_FALSE(player.sees("old"));
+
+        player.wait(2.3);
+        player.tap(options);
+        EXPECT_FALSE(hub().inputLocked);
+        player.wait(0.3);
+        player.tap(options);
+        EXPECT_TRUE(hub().inputLocked);
+    });
+}
+
+TEST_F(Widgets, EveryGuideStepHasATextThatFitsItsPanel) {
+    for (const auto language :
+         {DeviceLanguage::English, DeviceLanguage::ChineseMainland, DeviceLanguage::ChineseElsewhere}) {
+        play({.language = language}, [](Player&) {
+            for (int step = 1; step <= kLastGuideStep; ++step) {
+                const GuideLayout layout = guideLayout(step, {.chinese = MainLayer::isLanguageChinese});
+                const float top = layout.textPosition.y + kGuideTextBox.height / 2;
+                const Size text = measureText({guideText(step), layout.fontSize, {kGuideTextBox.width, 0}});
+                EXPECT_LE(text.height, top) << "step " << step;
+            }
+        });
+    }
+}
+
+TEST_F(Widgets, AGuideLeavesItsHighlightBrightAndEndsWithItsOwner) {
+    play([](Player& player) {
+        NewPlayerGuide* guide = NewPlayerGuide::getInstance();
+        Node* screen = hub().add(ColorLayer::create(kWhite, kOpaque), {0, 0}, 1000);
+        for (const int unknown : {0, 34}) guide->addGuide(screen, {40, 40}, {160, 100}, unknown);
+        EXPECT_TRUE(screen->getChildren().empty());
+
+        guide->addGuide(screen, {40, 40}, {160, 100}, 30);
+        EXPECT_TRUE(guide->isSliding());
+        player.wait(0.4);
+        EXPECT_FALSE(guide->isSliding());
+        const drive::Picture picture = player.shot().picture;
+        EXPECT_EQ(picture.at(320, 760)[0], 255);
+        EXPECT_LT(picture.at(100, 760)[0], 100);
+
+        screen->removeFromParent();
+        player.step();
+        EXPECT_FALSE(guide->isActive());
+    });
+}
+
+TEST_F(Widgets, TheFreeVideoCountsDownItsCoolDown) {
+    play([](Player& player) {
+        AdvManager* pacing = AdvManager::getInstance();
+        pacing->oldTime = wallClock() - 61;
+        pacing->videoPolling = 2;
+        hub().showAdvVideoTips(g_mainLayer, MainLayer::VideoOffer::Countdown);
+        player.wait(0.5);
+        EXPECT_TRUE(player.seesTextWith("01:58:5"));
+
+        pacing->videoPolling = 0;
+        player.step();
+        EXPECT_TRUE(player.seesTextWith("03:5"));
+        player.skipClock(300);
+        player.step();
+        EXPECT_TRUE(player.sees("00:00"));
+    });
+}
+
+TEST_F(Widgets, ABounceReboundsEverLowerAndComesToRest) {
+    play([](Player& player) {
+        Node* ball = hub().add(Node::create(), {0, 0});
+        ball->runAction(Bounce::create(4, 8, 2, 0.5));
+        std::vector<float> peaks{0};
+        for (int frame = 0; frame < 240; ++frame) {
+            player.step();
+            if (ball->getPositionY() == 0 && peaks.back() > 0) peaks.push_back(0);
+            peaks.back() = std::max(peaks.back(), ball->getPositionY());
+        }
+        EXPECT_GE(peaks.size(), 3U);
+        EXPECT_TRUE(std::ranges::is_sorted(peaks, std::greater{}));
+        EXPECT_EQ(peaks.back(), 0);
+    });
+}
+
+}  // namespace
