@@ -197,12 +197,14 @@ TEST_F(Videos, FreeStarsArePaidWhenTheStarArrivesAndForfeitedByClosingSooner) {
     });
 }
 
-TEST_F(Videos, AVideoThatNobodyAskedForRevivesNothing) {
+TEST_F(Videos, ALateVideoRevivesNothingBeforeTheOfferIsUp) {
     play([](Player& player) {
+        startClassicGame(player);
+        hub().changeState(StateId::Result);
         player.reply(kReplyVideoWatched);
         player.wait(1);
         EXPECT_FALSE(hub().revivedJustNow);
-        EXPECT_EQ(hub().luckyStars, 20);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Result);
     });
 }
 
@@ -238,12 +240,15 @@ TEST_F(Videos, TheFloatingGiftStandsStillUnderAPanelAndComesBackMirrored) {
 }
 
 TEST_F(Videos, NoGiftFloatsOnAWideScreenOrWithoutAVideo) {
-    for (const Launch& options : {Launch{.size = {768, 1024}}, Launch{.videos = false}}) {
-        play(options, [](Player& player) {
-            startClassicGame(player);
-            EXPECT_FALSE(player.sees<FlyVideo>());
-        });
-    }
+    play({.size = {768, 1024}}, [](Player& player) {
+        startClassicGame(player);
+        EXPECT_FALSE(player.sees<FlyVideo>());
+    });
+    play({.videos = false}, [](Player& player) {
+        player.tap("menu_resume.png");
+        waitForBoard(player);
+        EXPECT_FALSE(player.sees<FlyVideo>());
+    });
 }
 
 }  // namespace

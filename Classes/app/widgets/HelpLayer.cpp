@@ -5,6 +5,8 @@
 
 namespace {
 
+/// The title ribbon stands this far above the panel, and must stay on a short screen.
+constexpr float kRibbonRise = 42;
 constexpr Color kGold{255, 210, 0};
 
 struct Row {
@@ -52,6 +54,9 @@ bool HelpLayer::init() {
 
 void HelpLayer::addChineseTips() {
     Node* panel = add(MainLayer::MakeDialogBg(279, 417, "title_xiaotishi.png", true), windowCenter());
+    const float overhang =
+        panel->boundingBox().maxY() + kRibbonRise - (visibleOrigin().y + visibleSize().height);
+    if (overhang > 0) panel->setPositionY(panel->getPositionY() - overhang);
     for (const Row& tip : kTips) {
         Label* text = makeParagraph(tip.text, 12, {panel->width() - 60, 100}, HAlign::Left);
         panel->add(anchored(text, anchor::kTopLeft), {30, addTitle(panel, tip) - 3});

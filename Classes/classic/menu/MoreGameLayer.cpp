@@ -58,7 +58,8 @@ void MoreGameLayer::addTable() {
 }
 
 void MoreGameLayer::showFirstGuide() {
-    const Vec2 point{windowCenter().x, table_->getPositionY() + table_->height() - 189.8};
+    const float puzzleRowBottom = table_->boundingBox().maxY() - Row::kModeCount * kRowHeight;
+    const Vec2 point{windowCenter().x, puzzleRowBottom + Row::kPictureHeight};
     logInfo("posX = {:f}, posY = {:f}", point.x, point.y);
     NewPlayerGuide::getInstance()->addGuide(this, {310, 70}, point, kGuideModesHub);
 }

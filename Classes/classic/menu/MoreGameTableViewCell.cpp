@@ -25,7 +25,8 @@ void MoreGameTableViewCell::setData(Mode mode) {
     mode_ = mode;
     removeAllChildren();
     const int number = static_cast<int>(mode);
-    picture_ = add(makeSprite(fmt::format("endLess/moregame_{}.png", number)), {visibleSize().width / 2, 30});
+    picture_ = add(makeSprite(fmt::format("endLess/moregame_{}.png", number)),
+                   {visibleSize().width / 2, kPictureHeight});
     picture_->add(makeSprite(fmt::format("endLess/moregame_title_{}.png", number)), {85, 27});
     picture_->add(fitted(makeOutlinedLabel(progressText(), 11), 84),
                   {mode == Mode::StarUnion ? 230 : 240, 26});

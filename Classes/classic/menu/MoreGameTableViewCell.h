@@ -10,6 +10,8 @@ public:
     /// In the order of the rows, which also numbers their pictures.
     enum class Mode { StarUnion, Stage, Puzzle };
     static constexpr int kModeCount = 3;
+    /// How far above the row's bottom its picture is centred.
+    static constexpr float kPictureHeight = 30;
 
     /// StarUnion is being opened, or its question is up: no row launches anything.
     static inline bool isOpenPoping = false;

@@ -50,7 +50,7 @@ def mode_row(index):
     canvas.put(glow(58, fade(WHITE, 0.45)), 33, 29).put(MODE_EMBLEMS[index](), 33, 29)
     well(canvas, box(186, 25.5, 92, 21, 11), darker(color, 0.62))
     if index:
-        canvas.put(icon("lucky_star" if index == 1 else "flag", 21), 198, 35.5)
+        canvas.put(icon("lucky_star" if index == 1 else "cup", 21), 198, 35.5)
     return canvas
 
 

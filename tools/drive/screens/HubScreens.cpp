@@ -2,6 +2,7 @@
 #include "app/ui/Builders.h"
 #include "app/widgets/AlertView.h"
 #include "app/widgets/GuideLayout.h"
+#include "app/widgets/HelpLayer.h"
 #include "app/widgets/NewPlayerGuide.h"
 #include "app/widgets/ZivarLoadingLayer.h"
 #include "app/widgets/ZivarLoadingTips.h"
@@ -39,6 +40,12 @@ void openTapModeNotice() {
     g_mainLayer->showAlert(localized("havedSwitchto2mode"));
 }
 
+void openHelp() {
+    g_mainLayer->showOptionPanel();
+    g_mainLayer->addChild(HelpLayer::create(), HelpLayer::kZOrder);
+    g_mainLayer->subPanelOpen = true;
+}
+
 void openAbout() {
     g_mainLayer->showOptionPanel();
     g_mainLayer->showAbout();
@@ -55,7 +62,7 @@ const drive::ScreenList kScreens{
     {"guide-collection", [] { g_mainLayer->showFillLayerGuide(); }},
     {"guide-first-run", [] { g_mainLayer->firstGuidePending = true; }},
     {"guide-modes-hub", openModesHubWithGuide},
-    {"help", [] { g_mainLayer->showHelp(); }},
+    {"help", openHelp},
     {"loading", [] { g_mainLayer->addChild(ZivarLoadingLayer::create(), kOnTop); }},
     {"modes-hub", openModesHub},
     {"options", [] { g_mainLayer->showOptionPanel(); }},
