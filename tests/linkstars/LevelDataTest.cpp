@@ -1,0 +1,116 @@
+#include <set>
+
+#include "linkstars/data/LangUtil.h"
+#include "linkstars/data/LevelData.h"
+#include "tests/support/GameTest.h"
+#include "tools/levels/links/Shape.h"
+#include "tools/levels/links/Solver.h"
+
+namespace {
+
+TEST(LinkTables, FieldsAreCutAtCommasAndClosingQuotes) {
+    const std::pair<const char*, std::array<std::string, 3>> cases[] = {
+        {"a,b,c\r", {"a", "b", "c"}},   {"a,,", {"a", "", ""}}, {"\"x,1\",y", {"x,1", "", "y"}},
+        {"a,\"open", {"a", "ope", ""}}, {"\"", {"", "", ""}},
+    };
+    for (const auto& [line, fields] : cases) {
+        const CsvHelper table(fmt::format("p,q,r\r\n\n\n{}\n", line));
+        EXPECT_EQ(table.rowCount(), 1);
+        EXPECT_EQ((std::array{table.getData(0, "p"), table.getData(0, "q"), table.getData(0, "r")}), fields);
+        EXPECT_EQ(table.getData(0, "absent") + table.getData(1, "p"), "");
+    }
+}
+
+TEST(LinkTables, AColourHasThreeShadesAndADefault) {
+    const PathColor red = PathColor::parse("0|100|100");
+    EXPECT_EQ(red.inShade(PathShade::Dot), (Color{255, 0, 0}));
+    EXPECT_EQ(red.inShade(PathShade::Line), (Color{191, 38, 38}));
+    EXPECT_EQ(red.inShade(PathShade::Ground), (Color{128, 51, 51}));
+    EXPECT_EQ(PathColor::parse("210|100|100").inShade(PathShade::Dot), (Color{0, 128, 255}));
+    EXPECT_EQ(PathColor::parse("360|100|100").inShade(PathShade::Dot), kBlack);
+    EXPECT_EQ(PathColor::parse("").inShade(PathShade::Dot), (Color{204, 204, 204}));
+}
+
+TEST(LinkProgress, AWinOpensTheNextLevelAndLowersNothing) {
+    struct Case {
+        const char* before;
+        int level;
+        LinkResult result;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"level1|0", 1, kLevelPassed, "level1|1;level2|0"},
+        {"level1|2;level2|1", 1, kLevelPassed, "level1|2;level2|1"},
+        {"level2|2;level9|0", 9, kLevelPerfect, "level10|0;level2|2;level9|2"},
+        {"level30|0", 30, kLevelPerfect, "level30|2"},
+        {"junk;;level1|1", 1, kLevelPerfect, "level1|2;level2|0"},
+    };
+    for (const Case& each : cases) {
+        PackageProgress progress(each.before);
+        progress.record(each.level, each.result, 30);
+        EXPECT_EQ(progress.toString(), each.after);
+    }
+}
+
+TEST(LinkLevels, OnlyAnExactCoverByUnbrokenPathsIsPlayable) {
+    EXPECT_TRUE((LinkLevel{2, 2, {{0, 1}, {3, 2}}}.isPlayable()));
+    LinkLevel tooColourful{LinkLevel::kMaxPaths + 1, 2};
+    for (int row = 0; row < tooColourful.rows; ++row) tooColourful.paths.push_back({2 * row, 2 * row + 1});
+    const LinkLevel refused[] = {
+        {2, 2, {{0, 1, 3}}},
+        {2, 2, {{0, 1}, {1, 3}}},
+        {2, 2, {{0, 3}, {1, 2}}},
+        {2, 2, {{0, 1, 3}, {2}}},
+        {2, 2, {{0, 1}, {4, 2}}},
+        {0, 0, {{0, 1}}},
+        tooColourful,
+    };
+    for (const LinkLevel& level : refused)
+        EXPECT_FALSE(level.isPlayable()) << testing::PrintToString(level.paths);
+}
+
+TEST(LinkLevels, TheSolverNoticesASecondCover) {
+    EXPECT_TRUE(hasOneCover({3, 3, {{0, 1, 2, 5, 8}, {4, 3, 6, 7}}}));
+    EXPECT_FALSE(hasOneCover({3, 3, {{0, 1, 2, 5, 4, 3, 6, 7, 8}}}));
+}
+
+using ShippedLinks = GameTest;
+
+TEST_F(ShippedLinks, LevelsAreWellShapedDistinctAndEverHarder) {
+    withoutGame([] {
+        constexpr int kLargestQuickToSolve = 9;
+        LevelData& data = *LevelData::getInstance();
+        std::set<std::vector<int>> seen;
+        for (int size = 5; const Bag& bag : LevelData::bagData()) {
+            data.levelBag(bag.content);
+            EXPECT_EQ(data.levelCount, bag.count);
+            for (int number = 1, hardest = 0; number <= bag.count; ++number) {
+                SCOPED_TRACE(fmt::format("{} level {}", bag.content, number));
+                const LinkLevel level = data.loadLevelData(number);
+                ASSERT_EQ(level.cellCount(), size * size);
+                EXPECT_EQ(data.step, level.pathCount());
+                EXPECT_LE(level.pathCount(), 20);
+                EXPECT_TRUE(isWellShaped(level));
+                EXPECT_TRUE(seen.insert(fingerprintOf(level)).second);
+                EXPECT_LE(std::exchange(hardest, difficultyOf(level)), difficultyOf(level));
+                EXPECT_TRUE(size > kLargestQuickToSolve || hasOneCover(level));
+            }
+            ++size;
+        }
+    });
+}
+
+TEST_F(ShippedLinks, EveryLanguageHasTheSameTexts) {
+    withoutGame([] {
+        const auto keysOf = [](std::string_view language) {
+            std::vector<std::string> keys;
+            const auto contents = files::read(fmt::format("flowRes/Language_{}.txt", language));
+            for (const auto& [key, text] : parseTextTable(contents.value())) keys.push_back(key);
+            return keys;
+        };
+        EXPECT_EQ(keysOf("CHINA"), keysOf("English"));
+        EXPECT_EQ(keysOf("CHINA_tra"), keysOf("English"));
+    });
+}
+
+}  // namespace
