@@ -1,6 +1,5 @@
 #include "classic/hub/MainLayer.h"
 #include "desktop/Options.h"
-#include "linkstars/screens/MainScene.h"
 #include "linkstars/screens/SelectBagLayer.h"
 #include "linkstars/screens/nowLevelsLayer.h"
 #include "tests/linkstars/LinkStarsTest.h"
@@ -106,7 +105,10 @@ TEST_F(LinkStars, VideosGoElsewhereOnceTheModeIsLeft) {
     play([](Player& player) {
         enterLevel(player, "Spark 5×5", 1);
         for (int screen = 0; screen < 3; ++screen) tapAndWait(player, "return.png");
-        EXPECT_FALSE(MainScene::isShowMainScene);
+        const int before = g_mainLayer->luckyStars;
+        MainLayer::watchForGiftStars();
+        player.watchVideo();
+        player.waitUntil([&] { return g_mainLayer->luckyStars > before; }, 5);
     });
 }
 

@@ -73,7 +73,6 @@ private:
     ButtonSprite* makeControl(const std::string& picture, void (GamePlay::*handler)());
     float counterY() const { return boardCentre().y + layout_.halfHeight() + 15; }
     float buttonY() const { return boardCentre().y - layout_.halfHeight() - 18; }
-    void RefreshLuckStarsLabel();
     void onReturn();
     void onLevelReturn() { openLevel(levelNumber - 1, LevelEntry::FromLeft); }
     void onLevelReset() { openLevel(levelNumber, LevelEntry::AtOnce); }
@@ -116,7 +115,6 @@ private:
     Label* joinedLabel = nullptr;
     Label* movesLabel = nullptr;
     Label* fillLabel = nullptr;
-    Label* luckyStarLabel = nullptr;
     ButtonSprite* hintButton = nullptr;
     Label* hintCountLabel = nullptr;
     Sprite* hintPriceBubble = nullptr;

@@ -1,5 +1,6 @@
 #include "app/ResourcePath.h"
 #include "app/ScreenFit.h"
+#include "app/widgets/BalanceLabel.h"
 #include "classic/hub/MainLayer.h"
 #include "linkstars/data/LangUtil.h"
 #include "linkstars/data/LevelData.h"
@@ -12,10 +13,8 @@ namespace {
 
 constexpr int kLabelZ = 2;
 constexpr int kShopButtonTag = 1001;
-constexpr float kBalancePollInterval = 0.2F;
 
 constexpr Color kTitleColor{248, 231, 58};
-constexpr Color kBalanceColor{171, 37, 0};
 constexpr Color kEnabledTint{170, 170, 170};
 constexpr Color kDisabledTint{63, 63, 63};
 
@@ -76,11 +75,7 @@ void GamePlay::addHintButton() {
 void GamePlay::addShopButton() {
     ButtonSprite* shop = makeControl(ResourcePath::makeImagePath("shop.png"), &GamePlay::onClickShop);
     add(shop, fromTop(270, 463), 0, kShopButtonTag);
-    luckyStarLabel = shop->add(Label::create("", "Droid Sans", 14), {71, 12});
-    luckyStarLabel->setAnchorPoint(anchor::kRight);
-    luckyStarLabel->setColor(kBalanceColor);
-    RefreshLuckStarsLabel();
-    schedule(&GamePlay::RefreshLuckStarsLabel, kBalancePollInterval);
+    BalanceLabel::addTo(shop)->setFontSize(14);
 }
 
 /// The handler runs only while play may go on.
@@ -88,10 +83,6 @@ ButtonSprite* GamePlay::makeControl(const std::string& picture, void (GamePlay::
     return ButtonSprite::create(picture, [this, handler] {
         if (isCheckTouch()) (this->*handler)();
     });
-}
-
-void GamePlay::RefreshLuckStarsLabel() {
-    luckyStarLabel->setString(std::to_string(g_mainLayer->luckyStars));
 }
 
 void GamePlay::onReturn() {

@@ -1,5 +1,6 @@
 #include "app/ads/AdBridge.h"
 #include "app/text/LanguageUtil.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "linkstars/play/GamePlay.h"
 #include "linkstars/screens/PopupBase.h"
@@ -16,6 +17,7 @@ constexpr int kFirstPackageWithOffers = 4;
 constexpr int kLevelsPerOffer = 5;
 constexpr int kHintsPerVideo = 2;
 constexpr float kRewardDelaySeconds = 0.1F;
+constexpr std::string_view kOfferFrameName = "linkstar_v{}.png";
 constexpr int kOfferFrames = 4;
 constexpr float kOfferFrameSeconds = 0.15F;
 
@@ -34,11 +36,10 @@ int firstOfferFrame() {
 
 Sprite* makeOfferSprite() {
     frames::addSheet("plist/love.plist");
-    std::vector<SpriteFrame> run;
-    for (int i = 0; i < kOfferFrames; ++i)
-        run.push_back(frames::find(fmt::format("linkstar_v{}.png", firstOfferFrame() + i)));
-    Sprite* sprite = make<Sprite>(run.front());
-    sprite->runAction(act::repeatForever(act::animate(run, kOfferFrameSeconds)));
+    const int first = firstOfferFrame();
+    Sprite* sprite = Sprite::createWithFrame(fmt::format(kOfferFrameName, first));
+    sprite->runAction(act::repeatForever(
+        animateNumbered(kOfferFrameName, first, first + kOfferFrames - 1, kOfferFrameSeconds)));
     return sprite;
 }
 
