@@ -18,6 +18,12 @@ protected:
         return progress.toString();
     }
 
+    /// A first launch would replace the balance with its own.
+    void plantBalance(int luckyStars) {
+        plant("isFirstPlay", 1);
+        plant("luckystars", luckyStars);
+    }
+
     static void tapAndWait(Player& player, std::string_view name,
                            Player::Caller caller = Player::Caller::current()) {
         player.tap(name, caller);

@@ -77,7 +77,7 @@ TEST_F(LinkStars, TheArrowsLeadOnlyToOpenLevels) {
 }
 
 TEST_F(LinkStars, BoughtHintsGetDearerUntilTheNextDay) {
-    plant("luckystars", 100);
+    plantBalance(100);
     const auto buy = [](Player& player, std::initializer_list<int> prices) {
         enterLevel(player, "Meteor 7×7", 1);
         for (int price : prices) {
@@ -96,7 +96,7 @@ TEST_F(LinkStars, BoughtHintsGetDearerUntilTheNextDay) {
 }
 
 TEST_F(LinkStars, AHintWithNothingToDrawIsFreeAndAHintedWinCountsOnce) {
-    plant("luckystars", 200);
+    plantBalance(200);
     play([](Player& player) {
         enterLevel(player, "Spark 5×5", 1);
         const std::vector<LinkPath> paths = solutionOf(1);

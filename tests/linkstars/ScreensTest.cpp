@@ -80,12 +80,9 @@ TEST_F(LinkStars, TheGridTakesOneTapAndNoneOnALockedLevel) {
 TEST_F(LinkStars, BrokenDataStillLeavesAWayBack) {
     namespace fs = std::filesystem;
     TempFolder assets;
-    fs::copy(desktop::bundledAssetFolder(), assets.path(),
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    for (const char* file :
-         {"Language_English.txt", "data/Topic.csv", "data/Package.csv", "data/Gamelevel01.csv"}) {
-        fs::remove(assets.path() / "flowRes" / file);
-    }
+    fs::copy(desktop::bundledAssetFolder(), assets.path(), fs::copy_options::recursive);
+    fs::remove(assets.path() / "flowRes/Language_English.txt");
+    fs::remove(assets.path() / "flowRes/data/Topic.csv");
     assets.write("flowRes/data/Package.csv",
                  "content,state,state_value,count\nGamelevel01,0,0,7\nOther,1,9,1\n");
     assets.write("flowRes/data/Gamelevel01.csv", "row,col,data\n5,5,1|2|3;99|100\n");

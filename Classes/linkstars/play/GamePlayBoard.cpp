@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr float kTrayMargin = 3;
+constexpr float kTrayInset = 9;
 constexpr int kMarkerOpacity = 100;
 constexpr int kJoinedMarkerOpacity = 200;
 constexpr int kHighestChime = 7;
@@ -27,6 +29,8 @@ void reportWin(int package, int level) {
 
 void GamePlay::addBoard() {
     boardNode = baseLayer->add(Layer::create(), {0, 0});
+    const Size tray{2 * (layout_.halfWidth() + kTrayMargin), 2 * (layout_.halfHeight() + kTrayMargin)};
+    boardNode->add(NineSlice::create("flowRes/tray.png", Insets::all(kTrayInset), tray), boardCentre());
     for (const LinkCell& cell : board_.cells()) {
         const BoardPoint place = layout_.centreOf(board_.indexOf(cell));
         bricks_.push_back(

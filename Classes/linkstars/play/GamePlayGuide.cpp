@@ -34,10 +34,10 @@ void GamePlay::showGuide() {
 void GamePlay::showGuideStep(int step) {
     const float middle = baseLayer->width() / 2;
     const std::array highlights{
-        Rect::around({middle - 40, baseLayer->height() - 18}, {105, 30}),
+        Rect::around({middle - 40, baseLayer->height() - 18}, {130, 30}),
         Rect::around({middle - 96, counterY()}, {80, 27}),
         Rect::around({middle, counterY()}, {80, 27}),
-        Rect::around({middle + 98, counterY()}, {80, 27}),
+        Rect::around({middle + 108, counterY()}, {80, 27}),
         Rect::around({middle, buttonY()}, {110, 27}),
         Rect::around({middle + 115, buttonY()}, {70, 32}),
     };

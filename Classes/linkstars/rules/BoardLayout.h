@@ -21,6 +21,7 @@ struct BoardLayout {
 
     /// From the middle of one cell to the middle of the next.
     float pitch() const { return cellSize + gap; }
+    float halfWidth() const { return static_cast<float>(colCount) / 2 * pitch(); }
     float halfHeight() const { return static_cast<float>(rowCount) / 2 * pitch(); }
 
     BoardPoint centreOf(int cell) const;

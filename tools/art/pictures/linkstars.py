@@ -10,7 +10,7 @@ CELL = 60
 GAP = 3
 ROW_WIDTH, ROW_HEIGHT = 320, 56
 # Leaves the greys that the game tints with a little blue, like the night behind them.
-SLATE = rgb("#E4E4FF")
+SLATE = rgb("#D6D6FF")
 PEARL = rgb("#E6E3FF")
 
 
@@ -32,7 +32,7 @@ def title_bar():
 
 def cell():
     shape = box(0, 0, CELL, CELL, 9)
-    canvas = Canvas(CELL, CELL).fill(shape, [SLATE, mix(SLATE, BLACK, 0.14)])
+    canvas = Canvas(CELL, CELL).fill(shape, [SLATE, mix(SLATE, BLACK, 0.1)])
     return canvas.fill(shape - shape.grown(-1.5), [WHITE, SLATE])
 
 
@@ -71,7 +71,7 @@ def hint_button():
 def level_cell():
     shape = box(1, 0.5, 48, 45.5, 11)
     canvas = Canvas(50, 50).shadow(shape, 0.6, 3).fill(shape.moved(0, 2.5), mix(SLATE, BLACK, 0.45))
-    canvas.fill(shape, [WHITE, mix(SLATE, BLACK, 0.1)])
+    canvas.fill(shape, [SLATE, mix(SLATE, FRAME, 0.4)])
     return canvas.fill(shape - shape.grown(-1.2), WHITE)
 
 
@@ -113,8 +113,18 @@ def glint():
 
 def card_frame(width, height):
     """A little larger than the card, whose square corners it covers."""
-    canvas = frame(width + 16, height + 20, radius=20)
-    return canvas.wash(halo(canvas.width / 2, 68, 60, fade(PURPLE, 0.35)))
+    return frame(width + 16, height + 20, radius=20)
+
+
+def result_card():
+    """Beams behind the level's star and, under the buttons, two friends joined by a path."""
+    canvas = card_frame(200, 215)
+    with canvas.inside(box(8, 7, 200, 216, 14)):
+        canvas.put(rays(130), 108, 70, alpha=0.4)
+        canvas.fill(ellipse(50, 236, 110, 34) + ellipse(180, 240, 100, 42), fade(INK, 0.5))
+    trail = line([(46, 202), (84, 202), (84, 190), (108, 190), (108, 210), (132, 210), (132, 200), (170, 200)], 6)
+    canvas.shadow(trail, 3, 0, fade(GOLD, 0.6)).fill(trail, lighter(GOLD, 0.2))
+    return canvas.put(mascot(38, angle=-8), 44, 200).put(mascot(38, angle=8), 172, 198)
 
 
 def unlock_button(text):
@@ -138,6 +148,7 @@ PICTURES = {
     "return.png": partial(round_button, "previous"),
     "forward.png": partial(round_button, "next"),
     "reset.png": partial(round_button, "restart"),
+    "tray.png": partial(nine_slice, INK, 7, darker(FRAME, 0.25)),
     "brick.png": cell,
     "line.png": segment,
     "spot.png": dot,
@@ -153,9 +164,9 @@ PICTURES = {
     "bagButLine.png": glint,
     "starbag.png": partial(icon, "lucky_star", 26),
     "deblock_video.png": worded(unlock_button, "Unlock", "看视频解锁", "看影片解鎖"),
-    "card.png": partial(card_frame, 200, 215),
+    "card.png": result_card,
     "cardWide.png": partial(card_frame, 214, 160),
-    "overbgButton.png": partial(tintable_slab, 156, 36, 1),
+    "overbgButton.png": lambda: Canvas(156, 39).put(tintable_slab(156, 36, 1), y=21),
     "popupClose.png": lambda: icon_button(glyph("cross", 15), 30, RED),
     "/plist/love": sheet({
         f"linkstar_v{4 * language + phase + 1}.png": partial(video_offer, text, phase)

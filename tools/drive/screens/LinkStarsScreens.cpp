@@ -30,9 +30,11 @@ void openPopup(LinkPopup type, LevelOutcome outcome) {
     });
 }
 
+/// The setting is on only while the board is built, so that it stays out of the saves.
 void openLetters() {
     settings::setBool("ColorAtlas", true);
     enterLevel(kLargePackage, 1);
+    settings::setBool("ColorAtlas", false);
 }
 
 const drive::ScreenList kScreens{
