@@ -90,8 +90,7 @@ TEST_F(LinkStars, BoughtHintsGetDearerUntilTheNextDay) {
     play({.clock = Launch::kUsualClock + 3600}, [&](Player& player) { buy(player, {15, 20}); });
     play({.clock = Launch::kUsualClock + Launch::kDay}, [&](Player& player) {
         buy(player, {8, 10, 15, 0});
-        player.waitForScene();
-        EXPECT_FALSE(player.sees<GamePlay>()) << "fourteen lucky stars are too few, so the shop opens";
+        EXPECT_EQ(player.findAll("dui.png").size(), 6) << "fourteen lucky stars buy no fourth hint";
     });
 }
 
@@ -133,7 +132,7 @@ TEST_F(LinkStars, TheTutorialTakesTheTouchesOfItsSixSteps) {
         player.open("links-tutorial");
         for (int step = 0; step < 6; ++step) {
             player.wait(2);
-            player.tap("promptBut.png");
+            player.tap(step < 5 ? "promptBut.png" : "Level 1");
         }
         EXPECT_TRUE(player.sees("x1"));
         player.tap("promptBut.png");
