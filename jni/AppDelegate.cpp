@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Writer.h"
+#include "puzzle/play/DororAvuruzScene.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void AppDelegate::applicationDidFinishLaunching(Size frame) {
     director().setFrameSize(frame);
     director().setContentScaleFactor(kPixelsToThePoint);
     director().setDesignResolution(designResolution(frame));
+    DororAvuruzScene::_scaleSize = {1, 1};
     director().runWithScene(SplashScene::scene());
 }
 

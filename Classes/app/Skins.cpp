@@ -30,3 +30,15 @@ void showRedBackground(Node* screen, bool shown, int z) {
         fadeInAfter(sky, 0);
     }
 }
+
+void addSkinnedSky(Node* screen, int z, int snowZ) {
+    screen->add(makeSprite("background_layer0.png"), windowCenter(), z)
+        ->stretchTo({winSize().width, visibleSize().height});
+    const int skin = activeSkin();
+    showRedBackground(screen, skin == kSkinNewYear, z);
+    if (hasSnow(skin)) addSnow(screen, snowZ);
+}
+
+void hideSnow(Node* screen) {
+    if (Node* const snow = screen->getChildByTag(kSnowTag)) snow->setVisible(false);
+}

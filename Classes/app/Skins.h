@@ -16,3 +16,7 @@ constexpr bool hasSnow(int skin) {
 void addSnow(Node* screen, int z = 0);
 /// Fades the new year's red sky in, or takes it away.
 void showRedBackground(Node* screen, bool shown, int z = 0);
+/// The usual sky at `z`, in the active skin's colour, and its snow, if any, at `snowZ`.
+void addSkinnedSky(Node* screen, int z, int snowZ);
+/// For a screen that is about to slide away.
+void hideSnow(Node* screen);

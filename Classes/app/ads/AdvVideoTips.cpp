@@ -4,6 +4,7 @@
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
+#include "puzzle/play/DororAvuruzScene.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ void AdvVideoTips::runStarFlyAnimation() {
 
 void AdvVideoTips::addStars() {
     g_mainLayer->addProp(kPropLuckyStars, stars_);
+    DororAvuruzScene::_updateShopsLabel = true;
 }
 
 void AdvVideoTips::refreshTimeLabel() {

@@ -4,6 +4,7 @@
 #include "app/widgets/BalanceLabel.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/states/LifeLayer.h"
+#include "puzzle/popups/PStarResultLayer.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int kFlyingStarZ = 10;
 
 void enableButtonsBelow(bool enabled) {
     LifeLayer::setLifeTouch(enabled);
+    PStarResultLayer::setTouch(enabled);
 }
 
 }  // namespace
@@ -79,5 +81,6 @@ void AdvVideoView::flyStar(Node* parent, Vec2 from, Vec2 to, float seconds, std:
 
 void AdvVideoView::setBelowCovered(bool covered) {
     // Under a pop-up of its own the screen is covered already, and must stay so.
-    if (owner_ && !LifeLayer::isShowLifeLayer) owner_->setShowPopup(covered);
+    if (owner_ && !LifeLayer::isShowLifeLayer && !PStarResultLayer::_isShowLayer)
+        owner_->setShowPopup(covered);
 }

@@ -5,21 +5,16 @@
 namespace {
 
 constexpr float kButtonGap = 8;
-/// A star nearer than this to a side has the panel at `kSideMargin` from that side.
-constexpr float kSideZone = 96;
+/// The panel's middle keeps this far from the sides of the layout.
 constexpr float kSideMargin = 107;
-
-float panelXFor(float starX) {
-    if (starX < FitX(kSideZone)) return FitX(kSideMargin);
-    return starX > FitX(kLayoutWidth - kSideZone) ? FitX(kLayoutWidth - kSideMargin) : starX;
-}
 
 }  // namespace
 
 Sprite* makeColorPanel(Vec2 star, std::span<const ColorChoice> choices, const PressHandler& onPress) {
     Sprite* const panel = makeSprite("color_bg.png");
-    panel->setPosition({panelXFor(star.x), star.y + panel->height()});
-    const float arrowX = panel->width() / 2 + star.x - panel->getPositionX();
+    const float x = std::clamp(star.x, FitX(kSideMargin), FitX(kLayoutWidth - kSideMargin));
+    panel->setPosition({x, star.y + panel->height()});
+    const float arrowX = panel->width() / 2 + star.x - x;
     panel->add(anchored(makeSprite("color_arrow.png"), anchor::kTop), {arrowX, 2});
 
     Menu* const menu = panel->add(Menu::create(), panel->middle());

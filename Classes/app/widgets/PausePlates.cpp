@@ -1,12 +1,12 @@
 #include "app/widgets/PausePlates.h"
 
 #include "app/ui/Builders.h"
+#include "app/widgets/Switches.h"
 
 namespace {
 
 constexpr Color kTapModePlateColor{249, 196, 68};
-constexpr Color kBadgeTextColor{134, 54, 47};
-constexpr int kBadgeTag = 1000;
+constexpr Color kCaptionOutline{134, 54, 47};
 
 MenuItem* makePlate(Color color, Size size, PressHandler onPress) {
     NineSlice* const face = makeNineSlice("su_btnback.png", 10, size);
@@ -25,14 +25,11 @@ MenuItem* makePausePlate(std::string_view icon, Color color, Size size, PressHan
 MenuItem* makeTapModePlate(Size size, PressHandler onPress) {
     MenuItem* const plate = makePlate(kTapModePlateColor, size, std::move(onPress));
     Label* const caption = makeLabel(localized("endlessmode"), 20);
-    caption->setOutline(kBadgeTextColor);
+    caption->setOutline(kCaptionOutline);
     plate->add(fitted(caption, 0.7f * size.width), {0.6f * size.width, size.height / 2});
     return plate;
 }
 
 void showTapMode(MenuItem* plate, bool oneTap) {
-    plate->removeChildByTag(kBadgeTag);
-    Sprite* const badge = anchored(makeSprite("option_button41.png"), anchor::kRight);
-    badge->add(makeLabel(oneTap ? "1" : "2", 12, kBadgeTextColor), {15, 10});
-    plate->add(badge, {0.2f * plate->width(), plate->height() / 2}, 0, kBadgeTag);
+    updateModeSwitch(plate, oneTap)->setPositionX(0.2f * plate->width());
 }

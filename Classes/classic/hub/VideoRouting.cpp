@@ -10,6 +10,7 @@
 #include "classic/states/ResultState.h"
 #include "classic/states/SettleAccountsLayer.h"
 #include "linkstars/screens/MainScene.h"
+#include "puzzle/play/DororAvuruzScene.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void MainLayer::watchForGiftStars() {
 void MainLayer::videoRewards() {
     if (AdBridge::isFromPlayVideo) return AdBridge::getInstance()->videoCallBack(true);
     if (MainScene::isShowMainScene) return MainScene::videoCallBack(true);
+    if (DororAvuruzScene::_instance) return DororAvuruzScene::videoCallBack(true);
     videoCallBack(true);
 }
 

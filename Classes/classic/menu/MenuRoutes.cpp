@@ -6,6 +6,7 @@
 #include "classic/menu/MenuState.h"
 #include "classic/menu/MoreGameLayer.h"
 #include "linkstars/screens/MainScene.h"
+#include "puzzle/select/puzzleSelectLayer.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void MenuState::onSignMenu() {
 void MenuState::onGamePlay(ActiveEventType screen) {
     const auto open = [](Scene* scene) { director().pushScene(scene, Transition::slideFromRight(0.33F)); };
     switch (screen) {
+        case ActiveEventType::Puzzle: open(puzzleSelectLayer::scene()); break;
         case ActiveEventType::LinkStars: open(MainScene::createWithNowLevelsLayer()); break;
         case ActiveEventType::Shop: MainLayer::onShop(); break;
         default: break;

@@ -4,6 +4,8 @@
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MoreGameLayer.h"
+#include "puzzle/select/puzzleManager.h"
+#include "puzzle/select/puzzleSelectLayer.h"
 
 namespace {
 
@@ -35,6 +37,9 @@ void MoreGameTableViewCell::setData(Mode mode) {
 
 std::string MoreGameTableViewCell::progressText() const {
     switch (mode_) {
+        case Mode::Puzzle:
+            return fmt::format("{}/{}", puzzleManager::getInstance()->stagesPassed(),
+                               puzzleManager::kStageCount);
         default: return {};
     }
 }
@@ -68,7 +73,8 @@ void MoreGameTableViewCell::StageSceneBeginGame() {
 }
 
 void MoreGameTableViewCell::LimitStepBeginGame() {
+    if (std::exchange(puzzleSelectLayer::_isShowSeletTableLayer, true)) return;
     MainLayer::trackInBothLanguages("点击更多游戏-星星解谜", "Click moregame puzzle star");
     playSound(Sound::Button);
-    launch(nullptr);
+    launch(puzzleSelectLayer::scene());
 }

@@ -1,6 +1,7 @@
 // The colour brush: a panel over the chosen star offers the four other colours.
 
 #include "app/ui/Builders.h"
+#include "app/widgets/ColorPanel.h"
 #include "classic/board/Block.h"
 #include "classic/board/BoardTags.h"
 #include "classic/hub/MainLayer.h"
@@ -8,31 +9,13 @@
 
 namespace {
 
-/// A colour's button is tagged with the colour; the back button follows them.
-constexpr int kBackTag = kBlockColorCount;
-/// The panel's middle keeps this far from the edges of the board.
-constexpr float kPanelMargin = 107;
-
-Menu* makeColorMenu(BlockColor present, const PressHandler& onPress) {
-    Menu* menu = Menu::create();
+/// A colour's button is tagged with the colour.
+std::vector<ColorChoice> colorsOtherThan(BlockColor present) {
+    std::vector<ColorChoice> choices;
     for (int tag = 0; tag < kBlockColorCount; ++tag) {
-        const BlockColor color{tag};
-        if (color == present) continue;
-        menu->addChild(MenuItem::create(Sprite::createWithFrame(blockFrameName(color)), onPress), 0, tag);
+        if (BlockColor{tag} != present) choices.push_back({blockFrameName(BlockColor{tag}), tag});
     }
-    menu->addChild(makeButton("color_back.png", onPress), 0, kBackTag);
-    menu->alignItemsHorizontally(8);
-    return menu;
-}
-
-Sprite* makeColorPanel(const Block& star, const PressHandler& onPress) {
-    Sprite* panel = makeSprite("color_bg.png");
-    const Vec2 target = star.getPosition();
-    const float x = std::clamp(target.x, FitX(kPanelMargin), FitX(kLayoutWidth - kPanelMargin));
-    panel->setPosition({x, target.y + panel->height()});
-    panel->add(anchored(makeSprite("color_arrow.png"), anchor::kTop), {panel->width() / 2 + target.x - x, 2});
-    panel->add(makeColorMenu(star.color, onPress), panel->middle());
-    return panel;
+    return choices;
 }
 
 }  // namespace
@@ -60,7 +43,8 @@ void MainLayer::handleSelectColor(Block* star) {
     closeBrushPanel();
     brushTarget = star;
     star->pulse();
-    brushPanel = makeColorPanel(*star, {this, &MainLayer::OnColorPanelClicked});
+    brushPanel = makeColorPanel(star->getPosition(), colorsOtherThan(star->color),
+                                {this, &MainLayer::OnColorPanelClicked});
     addChild(brushPanel, board_z::kBrushPanel);
 }
 
@@ -75,7 +59,7 @@ void MainLayer::OnColorPanelClicked(MenuItem* item) {
     if (inputLocked) return;
     Block* star = brushTarget;
     EndColorClicked();
-    if (item->getTag() == kBackTag) return;
+    if (item->getTag() == kColorPanelBackTag) return;
 
     removeBlock(star);
     createBlockAtRow(star->row, star->col, BlockColor{item->getTag()});

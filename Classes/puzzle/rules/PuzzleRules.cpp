@@ -10,6 +10,17 @@ void slide(PStageData& board, BlockSlide way, std::vector<BlockSlide>& made) {
     made.push_back(way);
 }
 
+/// Once the blocks have fallen, the bottom cell tells.
+bool isAllBlank(const PStageData& board, int col) {
+    return !isBlock(board[{0, col}]);
+}
+
+void MoveColumnTo(PStageData& board, int from, int to, std::vector<BlockSlide>& made) {
+    for (int row = 0; row < kPuzzleSide && isBlock(board[{row, from}]); ++row) {
+        slide(board, {{row, from}, {row, to}}, made);
+    }
+}
+
 }  // namespace
 
 std::vector<GridCell> groupAt(const PStageData& board, GridCell cell) {
@@ -52,10 +63,8 @@ std::vector<BlockSlide> dropBlocks(PStageData& board) {
 std::vector<BlockSlide> closeColumns(PStageData& board) {
     std::vector<BlockSlide> slides;
     for (int col = 0, target = 0; col < kPuzzleSide; ++col) {
-        if (!isBlock(board[{0, col}])) continue;
-        for (int row = 0; target < col && row < kPuzzleSide && isBlock(board[{row, col}]); ++row) {
-            slide(board, {{row, col}, {row, target}}, slides);
-        }
+        if (isAllBlank(board, col)) continue;
+        if (target < col) MoveColumnTo(board, col, target, slides);
         ++target;
     }
     return slides;

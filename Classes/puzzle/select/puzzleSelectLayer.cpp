@@ -1,0 +1,103 @@
+#include "puzzle/select/puzzleSelectLayer.h"
+
+#include "app/Skins.h"
+#include "app/ui/Builders.h"
+#include "classic/board/Block.h"
+#include "classic/hub/MainLayer.h"
+#include "classic/menu/MenuState.h"
+#include "puzzle/play/DororAvuruzScene.h"
+#include "puzzle/select/puzzleManager.h"
+#include "puzzle/select/puzzleSelectTableView.h"
+
+namespace {
+
+constexpr float kBannerHeight = 53;
+constexpr float kTopBarHeight = 44;
+constexpr float kProgressHeight = 40;
+constexpr float kBackKeyDelay = 1.5f;
+constexpr float kLeaveSeconds = 0.5f;
+
+/// From the banner up to the top bar.
+float freeHeight() {
+    return visibleSize().height - kBannerHeight - kTopBarHeight - bottomSpace - topSpace;
+}
+
+}  // namespace
+
+bool puzzleSelectLayer::init() {
+    addSkinnedSky(this, 0, 0);
+    addTable();
+    addTopBar();
+    enableTouch(TouchMode::Share, puzzleSelectTableView::kTouchPriority);
+    return true;
+}
+
+void puzzleSelectLayer::addTable() {
+    table_ = make<puzzleSelectTableView>(this, Size(kLayoutWidth, freeHeight() - kProgressHeight));
+    table_->setScale(DororAvuruzScene::_scaleSize);
+    add(table_, fromBottom(0, kBannerHeight));
+}
+
+void puzzleSelectLayer::addTopBar() {
+    NineSlice* const bar =
+        makeNineSlice("crazy/bg_top_green.png", 0, {kLayoutWidth, topSpace + kTopBarHeight});
+    bar->setScale(Block::s_scale);
+    add(anchored(bar, anchor::kBottom), fromTop(160, 436));
+    bar->add(makeSprite("crazy/puzzle_title.png"), {160, 22});
+    back_ = add(makeSprite("crazy/back.png"), fromTop(30, 460));
+    achievements_ = add(makeSprite("menu_achievement.png"), fromTop(290, 460));
+
+    Sprite* const plate = add(anchored(makeSprite("crazy/bg_progress.png"), anchor::kTop), fromTop(160, 426));
+    progress_ = plate->add(makeLabel("", 16), plate->middle());
+}
+
+void puzzleSelectLayer::onEnter() {
+    _isShowSeletTableLayer = true;
+    g_mainLayer->showBannerBar();
+    MainLayer::showVesko(VESKO::PuzzleSelect);
+    table_->reloadData();
+    scheduleOnce(&puzzleSelectLayer::enableBackKey, kBackKeyDelay);
+    progress_->setString(
+        fmt::format("{}/{}", puzzleManager::getInstance()->easyPassed, puzzleManager::kStageCount));
+}
+
+bool puzzleSelectLayer::onTouchBegan(const Touch& touch) {
+    if (popupShown_) return false;
+    if (back_->containsWorldPoint(touch.location) && leave()) {
+        MainLayer::hideVesko();
+        MenuState::isRefreshMenuState = true;
+    } else if (achievements_->containsWorldPoint(touch.location)) {
+        playSound(Sound::Button);
+        MainLayer::onShowAchievementsRequested();
+    }
+    return true;
+}
+
+/// False if the screen was already leaving.
+bool puzzleSelectLayer::leave() {
+    if (std::exchange(leaving_, true)) return false;
+    playSound(Sound::Button);
+    hideSnow(this);
+    director().popScene(Transition::slideFromLeft(kLeaveSeconds));
+    g_mainLayer->hideBannerBar();
+    return true;
+}
+
+void puzzleSelectLayer::setInputEnabled(bool enabled) {
+    setTouchEnabled(enabled);
+    setKeypadEnabled(enabled);
+    table_->setTouchEnabled(enabled);
+}
+
+int puzzleSelectLayer::numberOfCells(const TableView& /*table*/) {
+    constexpr int kPerRow = puzzleSelectTableViewCell::kStagesPerRow;
+    return (puzzleManager::kStageCount + kPerRow - 1) / kPerRow;
+}
+
+float puzzleSelectLayer::cellHeight(const TableView& /*table*/, int /*index*/) {
+    return freeHeight() / 5 - 8;
+}
+
+TableCell* puzzleSelectLayer::cellAtIndex(TableView& /*table*/, int index) {
+    return make<puzzleSelectTableViewCell>(index);
+}

@@ -1,0 +1,67 @@
+#include "app/text/LanguageUtil.h"
+#include "puzzle/play/DororAvuruzScene.h"
+#include "puzzle/popups/AlertLayer.h"
+#include "puzzle/popups/PStarOptionLayer.h"
+#include "puzzle/popups/PStarResultLayer.h"
+#include "puzzle/popups/puzzleExchange.h"
+#include "puzzle/popups/puzzleHelpLayer.h"
+#include "puzzle/select/puzzleManager.h"
+#include "puzzle/select/puzzleSelectLayer.h"
+#include "tools/drive/Screens.h"
+
+namespace {
+
+/// It has ice, stones and rockets.
+constexpr int kSampleStage = 73;
+
+DororAvuruzScene* openStage(int stage) {
+    puzzleManager::finishFirstPlay();
+    Scene* const scene = DororAvuruzScene::scene(stage);
+    director().pushScene(scene);
+    return scene->firstChild<DororAvuruzScene>();
+}
+
+/// Opens a pop-up over the play screen, once the intro has passed.
+template <class Popup, class... Args>
+void openOverStage(int stage, Args... args) {
+    DororAvuruzScene* const screen = openStage(stage);
+    screen->startTimer("sample", 0, Object::kForever, [=](float /*seconds*/) {
+        if (!screen->isAtRest()) return;
+        screen->addChild(Popup::create(screen, args...), DororAvuruzScene::kPopupZ);
+        screen->unschedule("sample");
+    });
+}
+
+void openResult(PGameResult result, int stage) {
+    openOverStage<PStarResultLayer>(stage, result, stage);
+}
+
+void openAlert(AlertMode mode) {
+    openOverStage<AlertLayer>(kSampleStage, localized("havedSwitchto2mode"), mode);
+}
+
+puzzleSelectLayer* openSelect() {
+    Scene* const scene = puzzleSelectLayer::scene();
+    director().pushScene(scene);
+    return scene->firstChild<puzzleSelectLayer>();
+}
+
+void openExchange() {
+    puzzleSelectLayer* const select = openSelect();
+    select->addChild(puzzleExchange::create(select));
+}
+
+const drive::ScreenList kScreens{
+    {"puzzle-select", openSelect},
+    {"puzzle-exchange", openExchange},
+    {"puzzle-play", [] { openStage(kSampleStage); }},
+    {"puzzle-pause", [] { openOverStage<PStarOptionLayer>(kSampleStage); }},
+    {"puzzle-help", [] { openOverStage<puzzleHelpLayer>(kSampleStage); }},
+    {"puzzle-alert", [] { openAlert(AlertMode::Plain); }},
+    {"puzzle-alert-timed", [] { openAlert(AlertMode::Timed); }},
+    {"puzzle-win", [] { openResult(PGameResult::Win, kSampleStage); }},
+    {"puzzle-last-win", [] { openResult(PGameResult::Win, kPuzzleCount); }},
+    {"puzzle-fail", [] { openResult(PGameResult::Fail, kSampleStage); }},
+};
+
+}  // namespace
