@@ -33,6 +33,9 @@ Sprite* makeTopStrip(Color tint) {
 
 ColorLayer* addTitleBar(Node& screen, const std::string& title, Vec2 titlePosition) {
     ColorLayer* bar = screen.add(ColorLayer::create(kLinkTeal, kOpaque), {0, 0}, kTitleBarZ);
+    Sprite* curtain = bar->add(Sprite::create("flowRes/curtain.png"), {winSize().width / 2, 0});
+    curtain->setAnchorPoint(anchor::kBottom);
+    curtain->setScale(winSize().width / curtain->width());
     bar->add(makeTopStrip(kLinkTeal), {winSize().width / 2, -23});
     bar->add(makeLinkLabel(title, 20), titlePosition)->setAnchorPoint(anchor::kLeft);
     return bar;

@@ -30,6 +30,13 @@ def title_bar():
     return canvas.fill(box(-1, 0, 18, 37.5), [WHITE, WHITE, grey(0.82)])
 
 
+def curtain():
+    """What shows on the title bar while it sweeps down over the screen and up again."""
+    canvas = Canvas(320, 480).wash([fade(INK, 0.6), fade(INK, 0.3), fade(INK, 0)])
+    scatter_sparkles(canvas, 34, seed=8, color=fade(WHITE, 0.6))
+    return canvas.put(mascot(84), y=300)
+
+
 def cell():
     shape = box(0, 0, CELL, CELL, 9)
     canvas = Canvas(CELL, CELL).fill(shape, [SLATE, mix(SLATE, BLACK, 0.1)])
@@ -144,6 +151,7 @@ OFFER_TEXTS = ("提示+2", "提示+2", "+2 Hints")
 
 PICTURES = {
     "night.png": night,
+    "curtain.png": curtain,
     "top.png": title_bar,
     "return.png": partial(round_button, "previous"),
     "forward.png": partial(round_button, "next"),
