@@ -128,21 +128,22 @@ bool ActiveCenterFile::init() {
            0;
 }
 
-void ActiveCenterFile::storeReply(Carried carried) {
+void ActiveCenterFile::storeReply(Carried carried, int version) {
     Statements writes;
     if (carried.giftPacks) replaceTable(writes, model().giftPacks);
     if (carried.challenges) replaceTable(writes, model().challenges);
     if (carried.welfareRows) replaceTable(writes, model().welfareRows);
     if (carried.redPackets) replaceTable(writes, model().redPackets);
     if (model().atModel) db_active_Insert(writes, *model().atModel);
-    writeInBackground([this, carried, writes = std::move(writes)] {
-        database_->executeAll(writes);
-        postToGameThread([this, carried] { readBack(carried); });
+    writeInBackground([this, carried, version, writes = std::move(writes)] {
+        if (database_->executeAll(writes)) postToGameThread([=, this] { readBack(carried, version); });
     });
 }
 
 /// Gives the new records their ids and drops those that are not running.
-void ActiveCenterFile::readBack(Carried carried) {
+void ActiveCenterFile::readBack(Carried carried, int version) {
+    ActiveCenterModel::ver = version;
+    ActiveCenterModel::isSave = true;
     if (carried.giftPacks) db_gift_query();
     if (carried.challenges && db_challenge_query() > 0) stampChallengeReset();
     if (carried.welfareRows) db_pay_query();

@@ -21,13 +21,14 @@ public:
     /// Loads the events that are running now into the model; true if there is any.
     bool init();
     /// Replaces the stored lists with those that a reply put into the model, and then reads them back.
-    void storeReply(Carried carried);
+    /// The reply's version is saved only once its events are.
+    void storeReply(Carried carried, int version);
 
 private:
     bool db_OpenDatabase();
     void createTables();
     void resetChallengesOnNewDay();
-    void readBack(Carried carried);
+    void readBack(Carried carried, int version);
 
     int db_challenge_query();
     int db_pay_query();

@@ -3,11 +3,14 @@
 #include "app/ResourcePath.h"
 #include "app/Singleton.h"
 #include "events/model/ActiveCenterFile.h"
+#include "events/window/Claims.h"
 
 namespace {
 
 constexpr std::string_view kVersionKey = "SummerEventVersiong";
 constexpr std::string_view kChallengeTimeKey = "ActiveChallengeTime";
+constexpr float kWelfareCheckInterval = 0.5F;
+constexpr int kWelfareTipTag = 1100;
 
 bool isNowWithin(std::int64_t begin, std::int64_t end) {
     const std::int64_t now = wallClock();
@@ -43,7 +46,16 @@ bool ActiveCenterModel::init() {
     ver = settings::getInt(kVersionKey, -1);
     oldChallengeTime = std::strtoll(settings::getString(kChallengeTimeKey, "0").c_str(), nullptr, 10);
     ActiveCenterFile::getInstance()->init();
+    schedule(&ActiveCenterModel::updateIsShowTipLayer, kWelfareCheckInterval);
     return true;
+}
+
+void ActiveCenterModel::updateIsShowTipLayer() {
+    Node* screen = director().runningLayer();
+    if (!screen || !std::exchange(isPayTipShow, false)) return;
+    const auto due = std::find_if(welfareRows.rbegin(), welfareRows.rend(),
+                                  [](const PayCellModel* row) { return row->isClaimable(); });
+    if (due != welfareRows.rend()) screen->addChild(claimGoal(*due), kWelfareTipTag, kWelfareTipTag);
 }
 
 bool ActiveCenterModel::hasContent(kActiveItemType tab) const {

@@ -69,6 +69,9 @@ public:
     ChallengeCellModel* updateChallengeProgress(int gameType, std::int64_t score, int stage,
                                                 bool asFirstStage);
 
+    /// Fills the model with samples and switches every tab on (Samples.cpp).
+    void test();
+
     /// Indexed by the tab's number less one.
     std::array<bool, kTabCount> switches{};
     Records<AgiftBagModel> giftPacks;
@@ -82,4 +85,5 @@ private:
     static int indexOf(kActiveItemType tab) { return static_cast<int>(tab) - 1; }
 
     bool hasContent(kActiveItemType tab) const;
+    void updateIsShowTipLayer();
 };

@@ -33,6 +33,7 @@ struct GoalRecord : EventRecord {
 
     bool isReached() const { return progress >= target; }
     bool isClaimed() const { return state >= kClaimed; }
+    bool isClaimable() const { return isReached() && !isClaimed(); }
     Reward reward() const { return {propsType, propsAmount}; }
 
     int propsType = 0;
