@@ -6,6 +6,7 @@
 #include "classic/hub/MainLayer.h"
 #include "events/invite/Invite.h"
 #include "events/model/ActiveCenterModel.h"
+#include "events/server/ActiveHttpRequest.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void MainLayer::pollServices() {
     ConfigManager* config = ConfigManager::getInstance();
     if (std::exchange(config->configReceived, false)) {
         config->saveConfig();
+        ActiveHttpRequest::refreshEvents();
     }
     if (Invite::get()->changed) Invite::get()->savaData();
     config->saveFinishedDownloads();

@@ -5,6 +5,7 @@
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "classic/menu/MoreGameLayer.h"
+#include "events/window/ActiveCenterLayer.h"
 #include "linkstars/screens/MainScene.h"
 #include "puzzle/select/puzzleSelectLayer.h"
 
@@ -82,11 +83,12 @@ void MenuState::enterHeartsEvent() {
 
 void MenuState::onEventMenu() {
     if (!takesPress()) return;
+    ActiveCenterLayer::openOverHub();
     MainLayer::trackEvent("点击主页面活动");
 }
 
 void MenuState::onSignMenu() {
-    if (!takesPress()) return;
+    if (takesPress()) ActiveCenterLayer::openOverHub()->onActiveItem(kActiveItemType::SignIn);
 }
 
 void MenuState::onGamePlay(ActiveEventType screen) {

@@ -1,5 +1,6 @@
 #include "events/invite/UserIdLayer.h"
 
+#include "app/ui/Motions.h"
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
 #include "events/invite/Invite.h"
@@ -74,8 +75,7 @@ void UserIdLayer::onSwitch(bool leftTab, bool force) {
     waitingField_ = nullptr;
     content_ = frame_->add(anchored(makeNineSlice("bg_blue7.png", 13, kContentSize), anchor::kTop),
                            {kFrameSize.width / 2, kFrameSize.height - 30});
-    content_->add(makeSprite("bg_effect1.png"), content_->middle())
-        ->runAction(act::repeatForever(act::rotateBy(30, 360)));
+    content_->add(makeSprite("bg_effect1.png"), content_->middle())->runAction(spinForever(30, 360));
     if (leftTab) {
         addOwnTab();
     } else {

@@ -28,6 +28,10 @@ Node* addPanel(Node* frame, int z) {
 
 }  // namespace
 
+ActiveCenterLayer* ActiveCenterLayer::openOverHub() {
+    return g_mainLayer->add(create(), {0, 0}, hub_tag::kEventsWindow, hub_tag::kEventsWindow);
+}
+
 void ActiveCenterLayer::addActiveCenterLayer(Node* popup) {
     if (open_) open_->addChild(popup, kPopupZ);
 }
@@ -35,7 +39,7 @@ void ActiveCenterLayer::addActiveCenterLayer(Node* popup) {
 bool ActiveCenterLayer::init() {
     frame_ = add(NineSlice::create(activeImage("bg.png"), {20, 40, 20, 20}, kFrameSize), windowCenter());
     frame_->add(eventSprite("bg_title.png"), {kFrameSize.width / 2, kFrameSize.height - 9});
-    popIn(frame_);
+    growIn(frame_);
     strip_ = frame_->add(Node::create(), {0, 0}, kStripZ);
     addPanels();
     addTabButtons();

@@ -9,6 +9,7 @@
 class ActiveCenterLayer : public Layer {
 public:
     static ActiveCenterLayer* create() { return make<ActiveCenterLayer>(); }
+    static ActiveCenterLayer* openOverHub();
     /// The window that is on stage, if any.
     static ActiveCenterLayer* getActiveCenterLayer() { return open_; }
     /// Lays a pop-up over the window; without a window it is not shown.

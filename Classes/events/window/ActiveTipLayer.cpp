@@ -53,7 +53,7 @@ bool ActiveTipLayer::init() {
 void ActiveTipLayer::addPanel(float height) {
     panel_ = add(eventSlice("t_bg.png", 50, {kWidth, height}), windowCenter() + Vec2{0, 20});
     panel_->add(anchored(eventSlice("itemLayer_bg.png", 30, {218, height - 33}), anchor::kBottom), {115, 6});
-    popIn(panel_);
+    growIn(panel_);
 }
 
 void ActiveTipLayer::addButton(Node* caption, Vec2 position) {

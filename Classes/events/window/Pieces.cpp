@@ -1,5 +1,6 @@
 #include "events/window/Pieces.h"
 
+#include "app/ui/Motions.h"
 #include "classic/board/Block.h"
 #include "classic/hub/PropType.h"
 
@@ -39,7 +40,7 @@ Sprite* eventCloseButton() {
 
 Sprite* eventRays() {
     Sprite* rays = eventSprite("bg_effect.png");
-    rays->runAction(act::repeatForever(act::rotateBy(12, -180)));
+    rays->runAction(spinForever(12, -180));
     return rays;
 }
 
@@ -63,7 +64,7 @@ Sprite* propTile(Reward reward, float propScale, float starScale) {
     return tile;
 }
 
-void popIn(Node* frame) {
+void growIn(Node* frame) {
     frame->setScale(0);
     frame->runAction(act::scaleTo(0.3F, Block::s_scale.x, Block::s_scale.y));
 }

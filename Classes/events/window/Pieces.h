@@ -30,6 +30,6 @@ Node* eventDivider(float width);
 Sprite* propTile(Reward reward, float propScale = 0.9F, float starScale = 0.75F);
 
 /// Grows a frame from nothing to its size.
-void popIn(Node* frame);
+void growIn(Node* frame);
 /// Whether the touch is on a node that is there and visible.
 bool hits(const Node* node, const Touch& touch);

@@ -15,14 +15,9 @@ ActiveCenterModel& samples() {
     return *ActiveCenterModel::getInstance();
 }
 
-template <class T>
-T* overHub(T* layer) {
-    return g_mainLayer->add(layer, {0, 0}, hub_tag::kEventsWindow, hub_tag::kEventsWindow);
-}
-
 void openTab(kActiveItemType tab) {
     samples();
-    overHub(ActiveCenterLayer::create())->onActiveItem(tab);
+    ActiveCenterLayer::openOverHub()->onActiveItem(tab);
 }
 
 void openTip(kActiveItemType tab, ActiveTipLayer* tip) {
@@ -47,7 +42,7 @@ UserIdLayer* openInvitation(int likes, int awardable = 0) {
     task->Awardable = awardable;
     invite->CurrentTask = task;
     invite->UserId = "20481024";
-    return overHub(UserIdLayer::create());
+    return g_mainLayer->add(UserIdLayer::create(), {0, 0}, hub_tag::kEventsWindow);
 }
 
 const drive::ScreenList kScreens{
