@@ -180,7 +180,7 @@ WINDOW = {
     "grid_dark.png": lambda: bar_fill(25, 8, darker(FRAME, 0.4)),
     "grid_light.png": lambda: bar_fill(25, 8, GOLD),
     # Red packets and the returning player.
-    "redpacket.png": lambda: red_packet(150, 196),
+    "redpacket.png": lambda: red_packet(128, 192),
     "o_title.png": worded(lambda text: headline(text, 136, 46), "Welcome back!", "欢迎回来", "歡迎回來"),
     "o_props_bg.png": lambda: panel(60, 60, darker(NIGHT, 0.2), 12, GOLD),
     # The pop-up.
