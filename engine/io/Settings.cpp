@@ -72,6 +72,11 @@ int getInt(std::string_view key, int fallback) {
     return value ? value->asInt() : fallback;
 }
 
+std::int64_t getInt64(std::string_view key, std::int64_t fallback) {
+    const SqlValue* value = store().find(key);
+    return value ? value->asInt64() : fallback;
+}
+
 float getFloat(std::string_view key, float fallback) {
     const SqlValue* value = store().find(key);
     return value ? static_cast<float>(value->asDouble()) : fallback;
@@ -87,6 +92,10 @@ void setBool(std::string_view key, bool value) {
 }
 
 void setInt(std::string_view key, int value) {
+    store().set(key, value);
+}
+
+void setInt64(std::string_view key, std::int64_t value) {
     store().set(key, value);
 }
 

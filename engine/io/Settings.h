@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,11 +11,13 @@ namespace engine::settings {
 bool has(std::string_view key);
 bool getBool(std::string_view key, bool fallback = false);
 int getInt(std::string_view key, int fallback = 0);
+std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0);
 float getFloat(std::string_view key, float fallback = 0);
 std::string getString(std::string_view key, std::string_view fallback = {});
 
 void setBool(std::string_view key, bool value);
 void setInt(std::string_view key, int value);
+void setInt64(std::string_view key, std::int64_t value);
 void setFloat(std::string_view key, float value);
 void setString(std::string_view key, std::string_view value);
 

@@ -1,0 +1,48 @@
+#include "rewards/Popups.h"
+
+#include "app/ui/Builders.h"
+#include "app/widgets/ZivarLoadingTips.h"
+#include "classic/hub/MainLayer.h"
+
+float byLanguage(float chinese, float other) {
+    return MainLayer::isLanguageChinese ? chinese : other;
+}
+
+std::string timesText(int count) {
+    return fmt::format("×{}", count);
+}
+
+Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth) {
+    Node* panel = makeNineSlice("bk_image_2.png", 44, size);
+    Node* strip = NineSlice::create(ResourcePath::makeImagePath("title_image.png"), {.left = 13, .right = 13},
+                                    {stripWidth, 26});
+    panel->add(strip, {size.width / 2, size.height - 5});
+    strip->add(makeSprite(titlePicture), strip->middle());
+    return panel;
+}
+
+MenuItem* makeCaptionedButton(std::string_view captionPicture, PressHandler onPress) {
+    MenuItem* button = makeButton("bg_button1.png", std::move(onPress));
+    button->add(makeSprite(captionPicture), button->middle(), 1);
+    return button;
+}
+
+void growIn(Node* node, float from, float seconds) {
+    node->setScale(from);
+    node->runAction(act::scaleTo(seconds, 1));
+}
+
+void flyStarToBalance(Node* parent, Vec2 from, int z) {
+    Sprite* star = parent->add(makeSprite("level_0.png"), from, z);
+    star->runAction(act::sequence(act::moveTo(0.5, fromTop(240, 460)), act::removeSelf()));
+}
+
+void announcePrizes(std::span<const Prize> prizes) {
+    constexpr int kToastZ = 10000;
+    std::string text = localized("congratulations");
+    for (std::string_view separator; const Prize& prize : prizes) {
+        const std::string name = localized(fmt::format("props{}", static_cast<int>(prize.kind)));
+        text += fmt::format("{}{}{}{}", std::exchange(separator, ", "), prize.count, localized("amount"), name);
+    }
+    g_mainLayer->addChild(ZivarLoadingTips::create(text, true, 1), kToastZ);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "rewards/BaseLayer.h"
+
+class LevelUpAwardController;
+
+/// Congratulates the player on a level and pays its award, twice over after a video.
+class LevelUpAwardLayer : public BaseLayer {
+public:
+    /// For the level that the player has now.
+    static LevelUpAwardLayer* create(const LevelUpAwardController* controller);
+    LevelUpAwardLayer(int level, int award) : level_(level), award_(award) {}
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addAwardRow(Node* panel) const;
+    void addButtons(Node* panel);
+    void onClickButton(MenuItem* button) override;
+    void videoCallBack(float result);
+    void pay(int multiplier);
+
+    int level_;
+    int award_;
+    bool paid_ = false;
+};

@@ -1,0 +1,33 @@
+#include "rewards/login/LoginDays.h"
+
+#include <numeric>
+
+#include "app/Prelude.h"
+
+namespace {
+
+constexpr std::string_view kReachedKey = "total_login_days";
+constexpr std::string_view kPaidKey = "total_award_days";
+
+}  // namespace
+
+LoginDays LoginDays::load() {
+    const int reached = std::clamp(settings::getInt(kReachedKey, 1), 1, kLoginCycle);
+    return {reached, std::clamp(settings::getInt(kPaidKey), 0, reached)};
+}
+
+void LoginDays::save() const {
+    settings::setInt(kReachedKey, reached);
+    settings::setInt(kPaidKey, paid);
+    settings::flush();
+}
+
+LoginDays LoginDays::after(std::int64_t daysAway) const {
+    if (daysAway <= 0) return *this;
+    if (daysAway == 1 && reached < kLoginCycle) return {reached + 1, paid};
+    return {};
+}
+
+int LoginDays::unpaidStars() const {
+    return std::accumulate(kLoginRewards.begin() + paid, kLoginRewards.begin() + reached, 0);
+}

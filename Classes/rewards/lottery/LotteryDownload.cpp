@@ -1,0 +1,53 @@
+#include "app/ConfigManager.h"
+#include "app/Utils.h"
+#include "app/net/NetworkHelper.h"
+#include "app/storage/Json.h"
+#include "classic/hub/MainLayer.h"
+#include "rewards/lottery/GiftBag.h"
+#include "rewards/lottery/Lottery.h"
+
+namespace {
+
+lotteryItem itemOf(const Json::Value& element) {
+    const auto type = static_cast<PopType>(jsonInt(element, "type"));
+    const bool onlyOnce = type == PopType::Level || type == PopType::FreeGift;
+    return {.type = type,
+            .level = jsonInt(element, "level"),
+            .props = jsonInt(element, "props"),
+            .award = jsonInt(element, "award"),
+            .begin = Utils::str2time(jsonText(element, "begin")),
+            .end = Utils::str2time(jsonText(element, "end")),
+            .times = onlyOnce ? 1 : jsonInt(element, "times")};
+}
+
+/// Nothing unless the reply is an array of objects.
+std::optional<Lottery::Rows> parseReply(const std::string& body) {
+    const Json::Value reply = parseJson(body);
+    if (!reply.isArray()) return std::nullopt;
+    Lottery::Rows rows;
+    for (const Json::Value& element : reply) {
+        if (!element.isObject()) return std::nullopt;
+        rows.push_back(itemOf(element));
+    }
+    return rows;
+}
+
+}  // namespace
+
+void Lottery::check() {
+    if (ConfigManager::beginDownload(ConfigManager::kEventTable)) download();
+}
+
+void Lottery::download() {
+    const std::string address = ConfigManager::getInstance()->getServerAddr("getLottery");
+    ::download(fmt::format("{}?channel={}", address, Utils::UrlUTF8(MainLayer::_channelID)),
+               [this](const std::string& body) { storeReply(body); });
+}
+
+void Lottery::storeReply(const std::string& body) {
+    const std::optional<Rows> rows = parseReply(body);
+    const auto replaceRows = [&] { return db_clearTable() && db_insert(*rows) == rows->size(); };
+    if (!rows || !database_->transaction(replaceRows)) return;
+    GiftBag::getInstance()->readNetworkData();
+    ConfigManager::_checkStatus[ConfigManager::kEventTable] = ConfigManager::Download::Finished;
+}

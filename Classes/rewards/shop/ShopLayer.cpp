@@ -1,0 +1,108 @@
+#include "rewards/shop/ShopLayer.h"
+
+#include "app/ads/AdvManager.h"
+#include "app/ads/AdvVideoTips.h"
+#include "app/ui/Builders.h"
+#include "classic/hub/MainLayer.h"
+
+namespace {
+
+constexpr int kBackgroundZ = -999;
+constexpr int kBalanceTag = 1437;
+/// These two are z orders as well.
+constexpr int kVeilTag = 200;
+constexpr int kOfferTag = 307;
+
+constexpr int kVeilOpacity = 128;
+constexpr float kBalancePollInterval = 0.1;
+constexpr int kVideoStars = 3;
+constexpr int kCountdownOfferStars = 6;
+
+}  // namespace
+
+bool ShopLayer::init() {
+    current_ = this;
+    _isShowShop = true;
+    showPop = false;
+    addBackground();
+    addStall();
+    addButtons();
+
+    balanceLabel_ = add(fitted(makeOutlinedLabel("", 30), 240), fromTop(140, 435), 0, kBalanceTag);
+    if (!MainLayer::isLanguageChinese) scaled(balanceLabel_, 0.7)->setMaxWidth(240 / 0.7);
+    refreashLabel();
+    schedule(&ShopLayer::refreashLabel, kBalancePollInterval);
+    return true;
+}
+
+void ShopLayer::addBackground() {
+    add(makeSprite("background_layer0.png"), windowCenter(), kBackgroundZ)->stretchTo(visibleSize());
+}
+
+void ShopLayer::addStall() {
+    const Vec2 middle = windowCenter() + Vec2{0, -4};
+    add(scaled(makeSprite("bg_effect2.png"), 1.7), middle)->runAction(act::repeatForever(act::rotateBy(40, 360)));
+    Sprite* stall = add(makeSprite("shop_stall.png"), middle);
+    Sprite* keeper = stall->add(makeSprite("shop_keeper.png"), {stall->width() / 2, 176});
+    const auto bob = [](float rise) { return act::easeSineInOut(act::moveBy(1.2, {0, rise})); };
+    keeper->runAction(act::repeatForever(act::sequence(bob(6), bob(-6))));
+}
+
+void ShopLayer::addButtons() {
+    Menu* menu = addMenu(this);
+    menu->add(makeButton("option_back.png", {this, &ShopLayer::onPressedResume}), fromTop(292, 435));
+    MenuItem* freeStars = makeButton("video_shop.png", {this, &ShopLayer::video_freeStar});
+    MainLayer::animationScale(0.8, menu->add(freeStars, fromBottom(160, 35)), 0.8, 1.0, true);
+}
+
+void ShopLayer::refreashLabel() {
+    balanceLabel_->setString(localized("youHaveNumStars", g_mainLayer->luckyStars));
+}
+
+void ShopLayer::onEnter() {
+    MainLayer::tempHideVesko();
+    if (g_mainLayer->bannerShown) MainLayer::purchase(Request::HideBanner);
+}
+
+void ShopLayer::onExit() {
+    _isShowShop = false;
+    if (g_mainLayer->bannerShown) MainLayer::purchase(Request::ShowBanner);
+    MainLayer::showVesko(VESKO::Remembered);
+}
+
+void ShopLayer::setShowPopup(bool shown) {
+    showPop = shown;
+    removeChildByTag(kVeilTag);
+    if (shown) addChild(makeDimmer(kVeilOpacity), kVeilTag, kVeilTag);
+}
+
+void ShopLayer::onPressedResume() {
+    if (showPop) return;
+    playSound(Sound::Button);
+    director().popScene();
+}
+
+void ShopLayer::video_freeStar() {
+    if (showPop) return;
+    if (AdvManager::getInstance()->isGetAward()) {
+        MainLayer::trackInBothLanguages("点击商城看视频按钮", "Click shop watch video");
+        MainLayer::watchForGiftStars();
+        return;
+    }
+    AdvVideoTips* offer = AdvVideoTips::create(this, kCountdownOfferStars);
+    offer->showTimeLabel();
+    showOffer(offer);
+}
+
+void ShopLayer::videoCallBack(bool success) {
+    if (!success || !current_) return;
+    AdvVideoTips* offer = AdvVideoTips::create(current_.get(), kVideoStars);
+    offer->showStarFlyView();
+    current_->showOffer(offer);
+    MainLayer::trackEventInEnglish("Success to get shop watch video");
+}
+
+void ShopLayer::showOffer(Node* offer) {
+    removeChildByTag(kOfferTag);
+    addChild(offer, kOfferTag, kOfferTag);
+}
