@@ -4,6 +4,8 @@
 #include "app/Singleton.h"
 #include "classic/hub/MainLayer.h"
 #include "events/invite/Invite.h"
+#include "rewards/lottery/GiftBag.h"
+#include "rewards/missions/AchievementManager.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ ConfigManager::ConfigManager()
       closeAllChallenge(settings::getBool(kChallengesClosedKey)) {
     for (int item = 0; item < kCheckItemCount; ++item) versions[item] = settings::getInt(kVersionKeys[item]);
     LoadServerConfig();
+    missionVersion = Singleton<AchievementManager>::get()->catalogueVersion();
+    GiftBag::getInstance();
 }
 
 std::string ConfigManager::getServerAddr(std::string_view file, std::string_view dir) const {

@@ -2,6 +2,7 @@
 
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
+#include "rewards/lottery/Lottery.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kRedBackgroundTag = 20180108;
 }  // namespace
 
 int activeSkin() {
-    return kNoSkin;
+    return Lottery::GetInstance()->getSkin();
 }
 
 void addSnow(Node* screen, int z) {

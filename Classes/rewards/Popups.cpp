@@ -27,22 +27,13 @@ MenuItem* makeCaptionedButton(std::string_view captionPicture, PressHandler onPr
     return button;
 }
 
-void growIn(Node* node, float from, float seconds) {
-    node->setScale(from);
-    node->runAction(act::scaleTo(seconds, 1));
-}
-
-void flyStarToBalance(Node* parent, Vec2 from, int z) {
-    Sprite* star = parent->add(makeSprite("level_0.png"), from, z);
-    star->runAction(act::sequence(act::moveTo(0.5, fromTop(240, 460)), act::removeSelf()));
-}
-
 void announcePrizes(std::span<const Prize> prizes) {
     constexpr int kToastZ = 10000;
     std::string text = localized("congratulations");
     for (std::string_view separator; const Prize& prize : prizes) {
         const std::string name = localized(fmt::format("props{}", static_cast<int>(prize.kind)));
-        text += fmt::format("{}{}{}{}", std::exchange(separator, ", "), prize.count, localized("amount"), name);
+        text +=
+            fmt::format("{}{}{}{}", std::exchange(separator, ", "), prize.count, localized("amount"), name);
     }
     g_mainLayer->addChild(ZivarLoadingTips::create(text, true, 1), kToastZ);
 }

@@ -27,10 +27,6 @@ std::string timesText(int count);
 Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth);
 /// The green button with a picture of words on it.
 MenuItem* makeCaptionedButton(std::string_view captionPicture, PressHandler onPress);
-/// Grows a node from `from` to its full size.
-void growIn(Node* node, float from, float seconds);
 
-/// A star flies from a point of the scene to the balance at the top of the screen.
-void flyStarToBalance(Node* parent, Vec2 from, int z);
 /// A toast on the hub that lists what the player has been given.
 void announcePrizes(std::span<const Prize> prizes);

@@ -7,6 +7,8 @@
 #include "desktop/Folders.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Writer.h"
+#include "rewards/login/DailyLoginRecoder.h"
+#include "rewards/titles/TAchievementManager.h"
 #include "tests/support/ChildProcess.h"
 
 namespace {
@@ -23,10 +25,17 @@ desktop::Options optionsFor(const Launch& launch, const std::filesystem::path& d
             .clock = launch.clock};
 }
 
+void skipGreetings(std::int64_t clock) {
+    if (!settings::has(TAchievementManager::kLockKey))
+        settings::setString(TAchievementManager::kLockKey, "0:1");
+    settings::setInt64(DailyLoginRecoder::kLastLoginKey, clock + DailyLoginRecoder::kZoneOffset);
+}
+
 }  // namespace
 
 void GameTest::play(const Launch& options, const Play& body) {
     inGameProcess(options, [&](const desktop::Options& hostOptions) {
+        if (!options.greetings) skipGreetings(options.clock);
         Player player(hostOptions);
         if (!options.fromSplash) {
             ASSERT_TRUE(player.waitUntil([] { return director().runningLayer<MainLayer>() != nullptr; }));

@@ -20,6 +20,8 @@ struct Launch {
     bool verbose = false;
     /// Otherwise play begins on the main menu, at rest.
     bool fromSplash = false;
+    /// Otherwise the titles have been introduced and the day's login is counted, so that neither comes up.
+    bool greetings = false;
     /// Otherwise a missing picture, sound or text fails the test.
     bool allowMissing = false;
     /// Otherwise the game's own.

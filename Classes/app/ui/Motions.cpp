@@ -1,5 +1,7 @@
 #include "app/ui/Motions.h"
 
+#include "app/ui/Builders.h"
+
 Action spinForever(float seconds, float degrees) {
     return act::repeatForever(act::rotateBy(seconds, degrees));
 }
@@ -19,4 +21,14 @@ Action animateNumbered(std::string_view pattern, int first, int last, float seco
         sequence.push_back(frames::find(fmt::format(fmt::runtime(pattern), number)));
     }
     return act::animate(std::move(sequence), secondsPerFrame);
+}
+
+void growIn(Node* node, float from, float seconds) {
+    node->setScale(from);
+    node->runAction(act::scaleTo(seconds, 1));
+}
+
+void flyStarToBalance(Node* parent, Vec2 from, int z) {
+    Sprite* star = parent->add(makeSprite("level_0.png"), from, z);
+    star->runAction(act::sequence(act::moveTo(0.5, fromTop(240, 460)), act::removeSelf()));
 }

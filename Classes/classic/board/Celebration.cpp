@@ -5,6 +5,7 @@
 #include "app/effects/MovingLabel.h"
 #include "app/effects/ParticleBlockExplosion.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/board/BoardTags.h"
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
@@ -98,8 +99,7 @@ void MainLayer::dismissStageClear() {
 }
 
 void MainLayer::flyingStar(Vec2 from) {
-    add(makeSprite("level_0.png"), from, board_z::kFlyingStar)
-        ->runAction(act::sequence(act::moveTo(0.5, fromTop(240, 460)), act::removeSelf()));
+    flyStarToBalance(this, from, board_z::kFlyingStar);
 }
 
 void MainLayer::createFireworksPool() {

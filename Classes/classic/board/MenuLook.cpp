@@ -3,6 +3,7 @@
 #include "app/ui/Builders.h"
 #include "classic/board/BoardTags.h"
 #include "classic/hub/MainLayer.h"
+#include "rewards/level/LevelIndicator.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "app/ScreenFit.h"
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
+#include "rewards/level/PersonalProfile.h"
+#include "rewards/missions/AchievementManager.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ void MainLayer::popGroup(std::vector<Block*> group, Vec2 point) {
     saveDataForUndo(group);
     for (Block*& star : group) std::swap(star, group[lrand48() % group.size()]);
     startPopping(group, kPopInterval, point);
+    AchievementManager::AddEvent(AchievementType::StarsPopped, std::ssize(group),
+                                 static_cast<int>(group.front()->color) + 1);
 }
 
 void MainLayer::startPopping(const std::vector<Block*>& group, float interval, Vec2 point) {
@@ -31,6 +35,7 @@ void MainLayer::startPopping(const std::vector<Block*>& group, float interval, V
     const float untilLastPop = (size - 1) * kPopInterval;
     doCheers(size, untilLastPop);
     displayGainingScore(size, point, untilLastPop);
+    Singleton<PersonalProfile>::get()->AddExpByBlocks(size);
 }
 
 void MainLayer::saveDataForUndo(const std::vector<Block*>& group) {

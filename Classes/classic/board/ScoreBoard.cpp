@@ -7,6 +7,7 @@
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsData.h"
+#include "rewards/titles/TAchievementManager.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void MainLayer::initStageLabels() {
 
 void MainLayer::updateScore() {
     shownScore = countTowards(shownScore, score);
+    if (score != 0 && shownScore == score) titles().addEvent(stageIndex);
     const auto shown = static_cast<int>(shownScore);
     if (currentSlot) {
         raiseBestScore(shown);

@@ -7,6 +7,10 @@
 #include "events/invite/Invite.h"
 #include "events/model/ActiveCenterModel.h"
 #include "events/server/ActiveHttpRequest.h"
+#include "rewards/lottery/Lottery.h"
+#include "rewards/missions/AchievementManager.h"
+#include "rewards/station/StarGasStation.h"
+#include "rewards/titles/TAchievementManager.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ constexpr int kOptionGuardFrames = 40;
 }  // namespace
 
 void MainLayer::update(float seconds) {
+    if (std::exchange(Lottery::GetInstance()->changed, false)) updateSkin();
     updateFlyVideo();
     if (!inputLocked) openPendingPopups();
     if (optionGuard >= 0) optionGuard = optionGuard < kOptionGuardFrames ? optionGuard + 1 : -1;
@@ -24,6 +29,7 @@ void MainLayer::update(float seconds) {
     checkToRemoveFireworks();
     ++frameCount;
 
+    titles().onUpdate();
     pollServices();
     if (std::exchange(propLabelsDirty, false)) refreshPropNumTotal();
 }
@@ -44,6 +50,9 @@ void MainLayer::updateFlyVideo() {
 }
 
 void MainLayer::openPendingPopups() {
+    if (std::exchange(StarGasStation::isPrepareShowStarGasStation, false)) {
+        addChild(StarGasStation::create(), StarGasStation::kZOrder);
+    }
     if (!inputLocked) showPendingGuides();
 }
 
@@ -51,6 +60,8 @@ void MainLayer::pollServices() {
     ConfigManager* config = ConfigManager::getInstance();
     if (std::exchange(config->configReceived, false)) {
         config->saveConfig();
+        Singleton<AchievementManager>::get()->checkUpdate();
+        Lottery::GetInstance()->check();
         ActiveHttpRequest::refreshEvents();
     }
     if (Invite::get()->changed) Invite::get()->savaData();

@@ -5,6 +5,7 @@
 #include "app/widgets/NewPlayerGuide.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
+#include "rewards/titles/TAchievementManager.h"
 
 namespace {
 
@@ -37,9 +38,13 @@ bool endsStep(int step, int id) {
 
 void MainLayer::showPendingGuides() {
     const MenuState* menu = getMenueState();
-    if (menu && firstGuidePending && !guideOneShown && !NewPlayerGuide::getInstance()->isActive()) {
+    NewPlayerGuide* guide = NewPlayerGuide::getInstance();
+    if (!menu || guide->isActive()) return;
+    if (firstGuidePending && !guideOneShown) {
         guideOneShown = true;
         pointAt(menu->moreModesButton(), kGuideWelcome);
+    } else if (std::exchange(titles().showHubGuide, false)) {
+        guide->addGuide(this, {}, {0, 0}, kGuideTitles);
     }
 }
 

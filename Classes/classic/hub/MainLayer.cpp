@@ -17,11 +17,15 @@
 #include "classic/states/StageState.h"
 #include "events/invite/Invite.h"
 #include "events/model/ActiveCenterModel.h"
+#include "rewards/level/LevelIndicator.h"
+#include "rewards/level/LevelUpAwardController.h"
+#include "rewards/level/PersonalProfile.h"
 
 namespace {
 
 constexpr int kBackgroundZ = -2;
 constexpr int kFlyVideoZ = 2;
+constexpr int kLevelBadgeZ = 4;
 constexpr float kFullVolume = 100;
 /// On a screen any wider the floating video would cover the board.
 constexpr float kFlyVideoMinProportion = 1.5F;
@@ -70,6 +74,7 @@ bool MainLayer::init() {
     loadPropNum();
     addPropMenu();
     logInfo("init finish");
+    followPlayerLevel();
 
     setTouchEnabled(true);
     setKeypadEnabled(true);
@@ -104,6 +109,12 @@ void MainLayer::addStates() {
     stateMachine.addState(make<ResultState>(), StateId::Result, this);
     stateMachine.addState(make<GameOverState>(), StateId::GameOver, this);
     stateMachine.setInitislState(StateId::Menu);
+}
+
+void MainLayer::followPlayerLevel() {
+    levelIndicator = add(LevelIndicator::create(), fromTop(20, 450), kLevelBadgeZ);
+    levelUpAwardController = make<LevelUpAwardController>();
+    Singleton<PersonalProfile>::get()->AddListener(levelUpAwardController);
 }
 
 void MainLayer::onEnter() {

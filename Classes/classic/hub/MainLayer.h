@@ -19,6 +19,7 @@ class Fireworks;
 class FlyVideo;
 class HeartBridge;
 class LevelUpAwardController;
+class LevelIndicator;
 class MenuState;
 class MovingLabel;
 class ParticleBlockExplosion;
@@ -43,7 +44,7 @@ public:
     bool newDay = true;
     bool firstGuidePending = false;
     bool backKeyBlocked = false;
-    Node* levelIndicator = nullptr;
+    LevelIndicator* levelIndicator = nullptr;
     Ref<LevelUpAwardController> levelUpAwardController;
 
     static Scene* scene();
@@ -438,6 +439,7 @@ private:
     void addBackground();
     void addStates();
     void addPropMenu();
+    void followPlayerLevel();
     void loadPropNum();
     void storePropNum(PROPTYPE kind, int count);
 

@@ -2,6 +2,15 @@
 
 #include "classic/hub/MainLayer.h"
 #include "classic/states/LifeLayer.h"
+#include "rewards/level/LevelUpAwardLayer.h"
+#include "rewards/shop/ShopLayer.h"
+
+namespace {
+
+constexpr float kShopEntrySeconds = 0.5;
+constexpr int kLevelUpAwardZ = 900;
+
+}  // namespace
 
 void MainLayer::onPressedShopButton() {
     if (passPressToGuide()) return;
@@ -10,7 +19,10 @@ void MainLayer::onPressedShopButton() {
     trackEvent("点击游戏中商城", "9");
 }
 
-void MainLayer::onShop() {}
+void MainLayer::onShop() {
+    if (ShopLayer::_isShowShop) return;
+    director().pushScene(ShopLayer::scene(), Transition::moveFromTop(kShopEntrySeconds));
+}
 
 void MainLayer::onShowShop() {
     hideVesko();
@@ -26,4 +38,6 @@ void MainLayer::showLifeLayer(int cost) {
     addChild(LifeLayer::create(cost), hub_tag::kReviveOffer, hub_tag::kReviveOffer);
 }
 
-void MainLayer::ShowLevelUpAwardDial() {}
+void MainLayer::ShowLevelUpAwardDial() {
+    addChild(LevelUpAwardLayer::create(levelUpAwardController), kLevelUpAwardZ);
+}

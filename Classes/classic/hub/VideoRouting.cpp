@@ -11,6 +11,7 @@
 #include "classic/states/SettleAccountsLayer.h"
 #include "linkstars/screens/MainScene.h"
 #include "puzzle/play/DororAvuruzScene.h"
+#include "rewards/shop/ShopLayer.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void MainLayer::watchForGiftStars() {
 
 void MainLayer::videoRewards() {
     if (AdBridge::isFromPlayVideo) return AdBridge::getInstance()->videoCallBack(true);
+    if (ShopLayer::_isShowShop) return ShopLayer::videoCallBack(true);
     if (MainScene::isShowMainScene) return MainScene::videoCallBack(true);
     if (DororAvuruzScene::_instance) return DororAvuruzScene::videoCallBack(true);
     videoCallBack(true);

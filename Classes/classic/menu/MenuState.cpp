@@ -8,6 +8,9 @@
 #include "classic/hub/FlyVideo.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsManager.h"
+#include "rewards/login/DailyLoginRecoder.h"
+#include "rewards/lottery/Lottery.h"
+#include "rewards/titles/TAchievementManager.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ void MenuState::onEnter() {
     startDelay_ = kFadeSeconds;
 
     ConfigManager::getInstance()->getConfig();
+    Singleton<DailyLoginRecoder>::get();
     MainLayer::hideVesko();
     owner->hideBannerBar();
     playSound(Sound::Logo);
@@ -51,6 +55,7 @@ void MenuState::onEnter() {
     enableResume(hasSavedGame());
     addEventButtons();
     addBottomBar();
+    titles().createButton(fromLowerMiddle(275, 215) - Vec2{0, newGameButton_->height() / 2});
     setSkin();
 }
 
@@ -72,6 +77,7 @@ void MenuState::onUpdate(float seconds) {
 void MenuState::onExit() {
     isShowMenuState = false;
     owner->removeChild(menu_);
+    titles().removeButton();
     owner->removeTitle();
     owner->showScoreBoard();
     owner->showBannerBar();
@@ -81,6 +87,7 @@ void MenuState::onExit() {
 void MenuState::showDailyLogin() {
     if (!owner->newDay || std::exchange(dailyLoginShown_, true)) return;
     ConfigManager::getInstance()->ResetRefreshCount();
+    Singleton<DailyLoginRecoder>::get()->show();
 }
 
 bool MenuState::isBusy() const {
@@ -103,7 +110,7 @@ void MenuState::onMenuStart() {
 }
 
 bool MenuState::hasFreePlaysLeft() const {
-    return true;
+    return Lottery::GetInstance()->freePlaysLeft(owner->eventSubMode) != 0;
 }
 
 void MenuState::onMenuResume() {

@@ -22,6 +22,8 @@ public:
 
     /// A classic game is about to start; every button is deaf.
     bool isStarting() const { return starting_; }
+    /// A button that leaves the menu has just been pressed.
+    bool isNavigationLocked() const { return navigationLock_ > 0; }
     MenuItem* linkStarsButton() const { return linkStarsButton_; }
     MenuItem* moreModesButton() const { return moreModesButton_; }
 

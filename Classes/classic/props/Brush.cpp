@@ -6,6 +6,7 @@
 #include "classic/board/BoardTags.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/props/ArmedButton.h"
+#include "rewards/missions/AchievementManager.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void MainLayer::OnColorPanelClicked(MenuItem* item) {
     payForProp(kPropBrush, GetSelectColorPrice());
     ++brushUseCount;
     SaveSelectColorCount();
+    AchievementManager::AddEvent(AchievementType::PropsUsed, 1, mission_sub::kBrush);
     trackEvent("成功使用画笔道具");
 }
 

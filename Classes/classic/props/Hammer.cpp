@@ -3,6 +3,7 @@
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/props/ArmedButton.h"
+#include "rewards/missions/AchievementManager.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void MainLayer::smash(Block* star) {
     saveHammerUsedCount();
     endHammer();
     resetSelectCount();
+    AchievementManager::AddEvent(AchievementType::PropsUsed, 1, mission_sub::kHammer);
     trackEvent("使用小锤");
     trackEvent("成功消耗锤子", "8");
 }

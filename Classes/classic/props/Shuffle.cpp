@@ -2,6 +2,7 @@
 
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
+#include "rewards/missions/AchievementManager.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void MainLayer::OnShuffleClicked() {
     const int price = GetShufflePrice();
     if (numberOfBlocks() == 0 || !canAffordProp(kPropShuffle, price)) return;
     useShuffle();
+    AchievementManager::AddEvent(AchievementType::PropsUsed, 1, mission_sub::kShuffle);
     payForProp(kPropShuffle, price);
 }
 

@@ -4,6 +4,7 @@
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "classic/saves/ClassicsFile.h"
+#include "rewards/lottery/Lottery.h"
 
 ClassicsManager& ClassicsManager::getInstance() {
     return *Singleton<ClassicsManager>::get();
@@ -32,6 +33,7 @@ void ClassicsManager::startGame(int slot, bool resume) {
 
 void ClassicsManager::beginNewGame() {
     MainLayer& hub = *g_mainLayer;
+    Lottery::GetInstance()->useFreePlay(hub.eventSubMode);
     hub.resetUseCounts();
     hub.reviveCount = 0;
     settings::setBool(kGiftUsedKey, false);

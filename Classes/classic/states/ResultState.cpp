@@ -7,6 +7,7 @@
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsManager.h"
+#include "rewards/missions/AchievementManager.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void trackClearedStage(int stage) {
 }
 
 void reportClearedStage(int stage) {
+    AchievementManager::AddMilestone(AchievementType::StagesPassed, stage);
     if (stage == 9) MainLayer::purchase(Request::StageNineCleared);
     if (stage == 1) MainLayer::unlockAchievement(kClearedStage1);
     if (stage == 10) MainLayer::unlockAchievement(kClearedStage10);
@@ -142,6 +144,7 @@ void ResultState::offerRevive() {
 void ResultState::paymentSucess() {
     if (!owner->removeProp(kPropLuckyStars, getNeededStars())) return;
     MainLayer::unlockAchievement(kPaidForRevive);
+    AchievementManager::AddEvent(AchievementType::Revives, 1, 0);
     revive();
     MainLayer::trackEvent(fmt::format("使用{}次复活 ", owner->reviveCount));
 }

@@ -5,6 +5,7 @@
 #include "app/ui/Builders.h"
 #include "classic/board/BoardTags.h"
 #include "classic/hub/MainLayer.h"
+#include "rewards/station/StarGasStation.h"
 
 namespace {
 
@@ -47,4 +48,5 @@ void StageState::onExit() {
     if (std::exchange(owner->revivedJustNow, false)) return;
     const int stage = owner->stageIndex + 1;
     if (stage == kStageWithInterstitial) MainLayer::purchase(Request::Interstitial);
+    StarGasStation::checkEvent(owner, stage);
 }

@@ -29,7 +29,8 @@ void addMissingExperience(Node* panel, const PersonalProfile& profile) {
     const bool atTop = profile.level() == PersonalProfile::MaxLevel;
     const unsigned missing = atTop ? 0 : profile.missingExperience();
     Node* box = panel->add(makeNineSlice("bg_blue2.png", 10, {180, 35}), {156, 262});
-    box->add(makeLabel(atTop ? "-" : std::to_string(missing), missing >= kLongNumber ? 12 : 18), box->middle());
+    box->add(makeLabel(atTop ? "-" : std::to_string(missing), missing >= kLongNumber ? 12 : 18),
+             box->middle());
 }
 
 void addNextAward(Node* panel, LevelAward next) {

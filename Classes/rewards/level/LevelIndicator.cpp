@@ -1,6 +1,7 @@
 #include "rewards/level/LevelIndicator.h"
 
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "rewards/Popups.h"
@@ -100,7 +101,6 @@ void LevelIndicator::showDiallog() {
     g_mainLayer->showPopup(true);
     const bool inPlay = g_mainLayer->getCurStateId() == StateId::Play;
     MainLayer::trackEvent(inPlay ? "点击游戏界面等级按钮" : "点击主界面等级按钮");
-
 
     dialog_ = makeLevelDialog({this, &LevelIndicator::closeDial});
     g_mainLayer->add(dialog_.get(), fromUpperMiddle(160, 240), kDialogZ);

@@ -3,6 +3,7 @@
 #include "app/Utils.h"
 #include "app/ads/AdBridge.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "rewards/Popups.h"
 #include "rewards/level/LevelUpAwardController.h"
@@ -37,7 +38,9 @@ bool LevelUpAwardLayer::init() {
 }
 
 void LevelUpAwardLayer::addAwardRow(Node* panel) const {
-    const auto put = [panel](Node* node, Vec2 anchor, float x) { panel->add(anchored(node, anchor), {x, 90}); };
+    const auto put = [panel](Node* node, Vec2 anchor, float x) {
+        panel->add(anchored(node, anchor), {x, 90});
+    };
     put(makeLabel(localized("CurrentLevel"), byLanguage(15, 10), kLightGreen), anchor::kRight, 126);
     put(makeLabel(std::to_string(level_), 15), anchor::kCenter, 136);
     put(makeLabel(localized("reward"), byLanguage(15, 11), kLightGreen), anchor::kCenter, 196);

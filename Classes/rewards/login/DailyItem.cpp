@@ -1,6 +1,7 @@
 #include "rewards/login/DailyItem.h"
 
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "rewards/Popups.h"
 #include "rewards/login/LoginDays.h"
 

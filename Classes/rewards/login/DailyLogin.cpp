@@ -3,6 +3,7 @@
 #include "app/Utils.h"
 #include "app/ads/AdBridge.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "events/model/ActiveCenterModel.h"
 #include "rewards/Popups.h"
@@ -56,7 +57,8 @@ void DailyLogin::addButtons(Node* background) {
 
     Utils::addGray(claim->getFace());
     scaled(claim, 0.85)->setPosition({middle - 60, 68});
-    menu_->add(scaled(makeButton("SettleAccounts/video_get.png", press), 0.85), {middle + 60, 68}, 0, kVideoTag);
+    menu_->add(scaled(makeButton("SettleAccounts/video_get.png", press), 0.85), {middle + 60, 68}, 0,
+               kVideoTag);
     const Size box{background->width() - 20, 30};
     Label* tip = makeParagraph(localized("dailylogin_tips"), 10, box, HAlign::Center, VAlign::Bottom);
     background->add(anchored(tip, anchor::kBottom), {middle, 20});

@@ -5,9 +5,7 @@
 
 namespace {
 
-constexpr std::string_view kLastLoginKey = "last_login_time";
 constexpr std::int64_t kSecondsPerDay = 86'400;
-constexpr std::int64_t kZoneOffset = 28'800;
 constexpr int kDialogZ = 101;
 
 }  // namespace

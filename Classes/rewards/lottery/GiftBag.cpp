@@ -57,8 +57,8 @@ void GiftBag::writeLocalData() const {
 
 const lotteryItem* GiftBag::currentRow() const {
     const std::int64_t now = wallClock();
-    const auto row =
-        std::ranges::find_if(rows_, [now](const lotteryItem& item) { return item.begin <= now && now < item.end; });
+    const auto row = std::ranges::find_if(
+        rows_, [now](const lotteryItem& item) { return item.begin <= now && now < item.end; });
     return row != rows_.end() ? &*row : nullptr;
 }
 

@@ -21,6 +21,10 @@ lotteryItem itemOf(const SqlRow& row) {
             .times = row[8].asInt()};
 }
 
+PopType playsTypeOf(EventSubMode mode) {
+    return mode == EventSubMode::Hearts ? PopType::HeartsPlays : PopType::RefillPlays;
+}
+
 }  // namespace
 
 Lottery* Lottery::GetInstance() {
@@ -54,13 +58,15 @@ void Lottery::db_alterTable() {
 
 Lottery::Rows Lottery::select(std::string_view condition, const std::vector<SqlValue>& values) {
     const std::string sql = fmt::format(
-        "SELECT ID, TYPE, LEVEL, PROPS, AWARD, BEGIN, END, COMPLETE, TIMES FROM LOTTERY WHERE {};", condition);
+        "SELECT ID, TYPE, LEVEL, PROPS, AWARD, BEGIN, END, COMPLETE, TIMES FROM LOTTERY WHERE {};",
+        condition);
     Rows rows;
     for (const SqlRow& row : database_->query(sql, values)) rows.push_back(itemOf(row));
     return rows;
 }
 
-Lottery::Rows Lottery::selectActive(std::int64_t now, std::string_view condition, std::vector<SqlValue> values) {
+Lottery::Rows Lottery::selectActive(std::int64_t now, std::string_view condition,
+                                    std::vector<SqlValue> values) {
     values.insert(values.begin(), 2, now);
     return select(fmt::format("{} AND {}", kActive, condition), values);
 }
@@ -82,7 +88,7 @@ Lottery::Rows Lottery::db_queryByType(POP_TYPE type, int level, std::int64_t now
 
 Lottery::Rows Lottery::getActiveData(POP_TYPE type, bool activeOnly) {
     if (type == POP_TYPE::Level) {
-        return selectActive(wallClock(), "TYPE < ? ORDER BY TYPE DESC", {POP_TYPE::TimedPlays});
+        return selectActive(wallClock(), "TYPE < ? ORDER BY TYPE DESC", {POP_TYPE::HeartsPlays});
     }
     return activeOnly ? db_query(type, wallClock()) : select("TYPE = ? ORDER BY BEGIN ASC", {type});
 }
@@ -123,6 +129,12 @@ bool Lottery::lacksMarker() {
     return db_query(POP_TYPE::Marker, kMarkerLevel, wallClock()).empty();
 }
 
+std::optional<int> Lottery::freePlaysLeft(EventSubMode mode) {
+    if (mode == EventSubMode::Plain) return std::nullopt;
+    const Rows rows = getActiveData(playsTypeOf(mode), true);
+    return rows.empty() ? std::nullopt : std::optional(rows.front().level);
+}
+
 bool Lottery::db_exec(std::string_view sql, const std::vector<SqlValue>& values) {
     const bool written = database_->execute(sql, values);
     changed |= written;
@@ -130,8 +142,9 @@ bool Lottery::db_exec(std::string_view sql, const std::vector<SqlValue>& values)
 }
 
 bool Lottery::db_insert(const lotteryItem& item) {
-    return db_exec("insert into LOTTERY(TYPE,LEVEL,AWARD,BEGIN,END,COMPLETE,PROPS,TIMES) values(?,?,?,?,?,?,?,?);",
-                   {item.type, item.level, item.award, item.begin, item.end, item.complete, item.props, item.times});
+    return db_exec(
+        "insert into LOTTERY(TYPE,LEVEL,AWARD,BEGIN,END,COMPLETE,PROPS,TIMES) values(?,?,?,?,?,?,?,?);",
+        {item.type, item.level, item.award, item.begin, item.end, item.complete, item.props, item.times});
 }
 
 /// A free gift has no pop-up of its own, so it is stored as already shown.
@@ -157,6 +170,11 @@ bool Lottery::db_setCount(POP_TYPE type, int value, bool setsLevel) {
     const char* column = setsLevel ? "LEVEL" : "TIMES";
     return db_exec(fmt::format("UPDATE LOTTERY SET {} = ? WHERE TYPE = ? AND {};", column, kActive),
                    {value, type, now, now});
+}
+
+void Lottery::useFreePlay(EventSubMode mode) {
+    if (const int left = freePlaysLeft(mode).value_or(0); left > 0)
+        db_setCount(playsTypeOf(mode), left - 1, true);
 }
 
 bool Lottery::db_setTimes(const lotteryItem& item, int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "classic/board/EventSubMode.h"
 #include "rewards/level/ILevelListener.h"
 #include "rewards/lottery/LotteryItem.h"
 
@@ -36,6 +37,8 @@ public:
     Rows getEndlessActiveData();
     void getEndlessActiveData(Rows& insertInto);
     bool lacksMarker();
+    /// Nothing for the plain game, and for an event whose plays are not being counted.
+    std::optional<int> freePlaysLeft(EventSubMode mode);
 
     // ---- Writing (Lottery.cpp) ----
 
@@ -49,6 +52,7 @@ public:
     bool db_setComplete(POP_TYPE type, int value);
     /// Sets the level, or else the times, of the type's active rows.
     bool db_setCount(POP_TYPE type, int value, bool setsLevel);
+    void useFreePlay(EventSubMode mode);
     bool db_setTimes(const lotteryItem& item, int value);
     bool reduceTimes(const lotteryItem& item) { return db_setTimes(item, item.times - 1); }
     bool db_removeByLevel(POP_TYPE type, int level);

@@ -8,7 +8,7 @@ enum class PopType {
     Stage = 1,          ///< A classic stage.
     FreeGift = 2,       ///< No level: `award` lucky stars during the window.
     StarUnion = 3,      ///< The StarUnion score to reach.
-    TimedPlays = 4,     ///< Free plays left of the first event sub-mode.
+    HeartsPlays = 4,    ///< Free plays left of the first event sub-mode.
     RefillPlays = 5,    ///< Free plays left of the second.
     Marker = 6,         ///< Counts only with level 6.
     Skin = 7,           ///< The skin's number.

@@ -61,8 +61,9 @@ std::string completionEventOf(const Achievement& goal) {
     const bool counted = goal.sub == mission_sub::kCount;
     switch (goal.type) {
         case StarsPopped:
-            return goal.sub == mission_sub::kAnyColor ? fmt::format("完成消除{}枚星星任务", amount)
-                                                      : fmt::format("完成消除{}枚{}色星星任务", amount, goal.sub);
+            return goal.sub == mission_sub::kAnyColor
+                       ? fmt::format("完成消除{}枚星星任务", amount)
+                       : fmt::format("完成消除{}枚{}色星星任务", amount, goal.sub);
         case StagesPassed:
             return counted ? fmt::format("完成累计通过{}个关卡任务", amount)
                            : fmt::format("完成通过第{}关任务", amount);

@@ -21,7 +21,8 @@ std::string descriptionOf(const Json::Value& entry) {
     const LanguageType language = LanguageUtil::_currLanguageType;
     const bool traditional = language == kLanguageTraditionalChinese;
     const std::string translation = jsonText(entry, traditional ? "desc_tra" : "desc_en");
-    return language == kLanguageSimplifiedChinese || translation.empty() ? jsonText(entry, "desc") : translation;
+    return language == kLanguageSimplifiedChinese || translation.empty() ? jsonText(entry, "desc")
+                                                                         : translation;
 }
 
 Achievement goalOf(const Json::Value& entry) {
@@ -81,7 +82,8 @@ void AchievementManager::checkUpdate() {
 }
 
 void AchievementManager::handleUpdate() {
-    const std::string url = ConfigManager::getInstance()->getServerAddr("mission2_ios.json", "public/static/");
+    const std::string url =
+        ConfigManager::getInstance()->getServerAddr("mission2_ios.json", "public/static/");
     download(url, [this](const std::string& body) {
         if (jsonInt(parseJson(body), "version") > version_) saveToFile(body);
     });
@@ -110,7 +112,8 @@ bool AchievementManager::isFirstRunToday() const {
 void AchievementManager::drawTasks() {
     ClearActiveAchieve();
     for (const std::vector<Achievement>& group : catalogues_) {
-        if (!group.empty()) active_.push_back(std::make_shared<AchievementEvent>(group[lrand48() % group.size()]));
+        if (!group.empty())
+            active_.push_back(std::make_shared<AchievementEvent>(group[lrand48() % group.size()]));
     }
     drawnInThisRun_ = true;
     saveActived();

@@ -3,6 +3,7 @@
 #include "app/ConfigManager.h"
 #include "app/PriceLadder.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "rewards/Popups.h"
 #include "rewards/shop/ShopLayer.h"
@@ -146,7 +147,8 @@ void MissionLayer::showRefreshAlert() {
     const std::string question = localized("CurrentHaveNotGetWork");
     panel->add(makeParagraph(question, 20, {245, 60}, HAlign::Center, VAlign::Center), {141, 106});
     Menu* menu = addMenu(panel);
-    menu->add(makeCaptionedButton("text_continue_refresh.png", {this, &MissionLayer::RefreshAlertYes}), {78, 46});
+    menu->add(makeCaptionedButton("text_continue_refresh.png", {this, &MissionLayer::RefreshAlertYes}),
+              {78, 46});
     menu->add(makeCaptionedButton("text_canel.png", {this, &MissionLayer::RefreshAlertNo}), {203, 46});
 }
 

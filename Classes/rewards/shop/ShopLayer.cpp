@@ -3,6 +3,7 @@
 #include "app/ads/AdvManager.h"
 #include "app/ads/AdvVideoTips.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 
 namespace {
@@ -41,7 +42,7 @@ void ShopLayer::addBackground() {
 
 void ShopLayer::addStall() {
     const Vec2 middle = windowCenter() + Vec2{0, -4};
-    add(scaled(makeSprite("bg_effect2.png"), 1.7), middle)->runAction(act::repeatForever(act::rotateBy(40, 360)));
+    add(scaled(makeSprite("bg_effect2.png"), 1.7), middle)->runAction(spinForever(40, 360));
     Sprite* stall = add(makeSprite("shop_stall.png"), middle);
     Sprite* keeper = stall->add(makeSprite("shop_keeper.png"), {stall->width() / 2, 176});
     const auto bob = [](float rise) { return act::easeSineInOut(act::moveBy(1.2, {0, rise})); };
@@ -66,6 +67,8 @@ void ShopLayer::onEnter() {
 
 void ShopLayer::onExit() {
     _isShowShop = false;
+    // Or the next video of another screen would be taken for the one that was asked for here.
+    MainLayer::_isGiftStar = false;
     if (g_mainLayer->bannerShown) MainLayer::purchase(Request::ShowBanner);
     MainLayer::showVesko(VESKO::Remembered);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ads/AdBridge.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "events/model/ActiveCenterModel.h"
 
@@ -66,7 +67,8 @@ void StarGasStation::addButtons(Node* background) {
     menu_ = addMenu(background);
     menu_->add(MenuItem::create(stationSprite("get.png"), {this, &StarGasStation::onClickButton}), {77, 56});
     menu_->add(MenuItem::create(stationSprite("video.png"), {this, &StarGasStation::playVideo}), {203, 58});
-    menu_->add(MenuItem::create(stationSprite("quit.png"), {this, &StarGasStation::onCloseLayer}), {285, 322});
+    menu_->add(MenuItem::create(stationSprite("quit.png"), {this, &StarGasStation::onCloseLayer}),
+               {285, 322});
 }
 
 void StarGasStation::onEnter() {

@@ -11,7 +11,8 @@ constexpr int kContentZ = 2;
 
 }  // namespace
 
-TAClassicCell::TAClassicCell(const taClassicTask& task) : Sprite(achievementImage("cell_bg1.png")), task(task) {}
+TAClassicCell::TAClassicCell(const taClassicTask& task)
+    : Sprite(achievementImage("cell_bg1.png")), task(task) {}
 
 bool TAClassicCell::init() {
     highlight_ = add(titleSprite("cell_bg0.png"), middle(), kHighlightZ, kHighlightTag);
@@ -29,7 +30,8 @@ void TAClassicCell::addProgress() {
         add(titleSprite("lock.png"), {width() - 40, y}, kContentZ);
         return;
     }
-    const int cleared = task.isInProgress() ? TAchievementManager::getCurrentTaskScore(task, false) : task.target;
+    const int cleared =
+        task.isInProgress() ? TAchievementManager::getCurrentTaskScore(task, false) : task.target;
     add(fitted(makeLabel(progressText(cleared, task.target), 10), 64), {width() - 43, y}, kContentZ);
     add(titleSprite("tab.png"), {width() / 2 + 40, y}, kContentZ);
 }

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr float kMargin = 10;
-constexpr HeadSentence kEarnedSentence{"tachievement_tips1", "tachievement_tips2", 12, 11, {246, 30}, HAlign::Left};
+constexpr HeadSentence kEarnedSentence{"tachievement_tips1", "tachievement_tips2", 12, 11, {246, 30},
+                                       HAlign::Left};
 
 float iconScaleOf(int kind) {
     return kind == kPropLuckyStars ? 0.45F : kind == kPropBrush ? 0.5F : 0.6F;
@@ -45,7 +46,8 @@ void TAHeadCell::addText() {
         add(makeParagraph(localized("tachievement_tips7"), 10, box, HAlign::Left, VAlign::Center),
             {width() / 2, height() - 15});
     } else if (isHeadEarned()) {
-        add(anchored(makeHeadSentence(kEarnedSentence, task_->head), anchor::kLeft), {kMargin, height() - 15});
+        add(anchored(makeHeadSentence(kEarnedSentence, task_->head), anchor::kLeft),
+            {kMargin, height() - 15});
     } else {
         addStagesToGo();
     }
@@ -56,7 +58,8 @@ void TAHeadCell::addStagesToGo() {
     const auto lit = [](const std::string& text) { return makeLabel(text, 11, kHighlight); };
     const int toGo = task_->sectionTarget - TAchievementManager::getCurrentTaskScore(*task_, true);
 
-    std::vector<Node*> first{plain("tachievement_tips3"), lit(std::to_string(toGo)), plain("tachievement_tips4")};
+    std::vector<Node*> first{plain("tachievement_tips3"), lit(std::to_string(toGo)),
+                             plain("tachievement_tips4")};
     std::vector<Node*> second;
     std::vector<Node*>& headLine = MainLayer::isLanguageChinese ? first : second;
     headLine.insert(headLine.end(), {lit(task_->head), plain("tachievement_tips5")});
@@ -69,7 +72,8 @@ void TAHeadCell::addProgress() {
     const int target = task_->sectionTarget;
     const int cleared = isHeadEarned() ? target : TAchievementManager::getCurrentTaskScore(*task_, true);
     const Sprite* tab = add(anchored(titleSprite("tab.png"), anchor::kLeft), {15, height() / 4});
-    add(anchored(makeLabel(progressText(cleared, target), 10), anchor::kLeft), {tab->width() + 22, height() / 4});
+    add(anchored(makeLabel(progressText(cleared, target), 10), anchor::kLeft),
+        {tab->width() + 22, height() / 4});
 }
 
 void TAHeadCell::addAwards() {

@@ -1,6 +1,7 @@
 #include "rewards/titles/TAPrizeLayer.h"
 
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "rewards/Popups.h"
 #include "rewards/titles/TAchievementLayer.h"
@@ -34,11 +35,13 @@ void TAPrizeLayer::addTexts(Node* panel) const {
     Sprite* ground = anchored(titleSprite("p_bg.png"), anchor::kTop);
     panel->add(ground, {kPanelSize.width / 2, kPanelSize.height - 40});
     const Vec2 middle = ground->middle();
-    ground->add(anchored(makeHeadSentence(kSentence, task.head), anchor::kCenter), {middle.x, ground->height() - 10});
+    ground->add(anchored(makeHeadSentence(kSentence, task.head), anchor::kCenter),
+                {middle.x, ground->height() - 10});
     logInfo("head = {}, {}", task.head, task.title);
 
     std::vector<Node*> views{makeOutlinedLabel(localized("tachievement_get"), 22)};
-    for (const taClassicAward& award : task.awards) views.push_back(makeAwardView(award, iconScaleOf(award.type), 12));
+    for (const taClassicAward& award : task.awards)
+        views.push_back(makeAwardView(award, iconScaleOf(award.type), 12));
     ground->add(anchored(makeRow(views, 10), anchor::kCenter), middle - Vec2{5, 0});
 
     Label* shareHint = makeParagraph(localized("ta_prize_tips2"), byLanguage(13, 11), {250, 40});

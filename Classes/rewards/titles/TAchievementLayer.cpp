@@ -1,6 +1,7 @@
 #include "rewards/titles/TAchievementLayer.h"
 
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "app/widgets/NewPlayerGuide.h"
 #include "classic/hub/MainLayer.h"
 #include "rewards/Popups.h"
@@ -68,7 +69,8 @@ void TAchievementLayer::createScrollView() {
 
     Node* container = scrollView->getContainer();
     float y = 0;
-    for (const auto section : titles().sections()) y += container->add(createSection(section, width), {0, y})->height();
+    for (const auto section : titles().sections())
+        y += container->add(createSection(section, width), {0, y})->height();
     scrollView->setContainerSize({width, y + 2});
 
     const taClassicTask* inProgress = titles().taskInProgress();
@@ -83,7 +85,8 @@ Node* TAchievementLayer::createSection(std::span<const taClassicTask> section, f
     Node* node = Node::create();
     float y = kRowGap;
     for (const taClassicTask& task : section) {
-        y += node->add(anchored(TAClassicCell::create(task), anchor::kBottom), {width / 2, y})->height() + kRowGap;
+        y += node->add(anchored(TAClassicCell::create(task), anchor::kBottom), {width / 2, y})->height() +
+             kRowGap;
     }
     y += 6;
     Sprite* crown = node->add(titleSprite("section_head.png"), {width / 2, y});

@@ -3,6 +3,7 @@
 #include "app/storage/Json.h"
 #include "app/text/Strings.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "rewards/Popups.h"
@@ -47,7 +48,8 @@ void TAchievementManager::loadUserData() {
     }
     openNextTitles();
     for (const taClassicTask& task : tasks_) {
-        logInfo(" {}, islock = {:d}, award = {}", task.index - 1, task.isLock, static_cast<int>(task.awardState));
+        logInfo(" {}, islock = {:d}, award = {}", task.index - 1, task.isLock,
+                static_cast<int>(task.awardState));
     }
 }
 
@@ -101,7 +103,8 @@ void TAchievementManager::addEvent(int stagesCleared) {
 std::vector<std::span<const taClassicTask>> TAchievementManager::sections() const {
     std::vector<std::span<const taClassicTask>> runs;
     for (auto first = tasks_.begin(); first != tasks_.end();) {
-        const auto end = std::ranges::upper_bound(first, tasks_.end(), first->section, {}, &taClassicTask::section);
+        const auto end =
+            std::ranges::upper_bound(first, tasks_.end(), first->section, {}, &taClassicTask::section);
         runs.emplace_back(std::exchange(first, end), end);
     }
     return runs;

@@ -7,7 +7,7 @@
 std::string achievementImage(std::string_view name);
 
 /// The chain of titles for the classic game, the player's progress along it, and the main menu's button to
-/// it. The titles open one at a time: reaching one opens the next. Reached through `Singleton`.
+/// it. The titles open one at a time: reaching one opens the next.
 class TAchievementManager : public Object {
 public:
     static constexpr std::string_view kLockKey = "classic_achievement_lock";
@@ -56,3 +56,7 @@ private:
     Weak<Menu> buttonMenu;
     Weak<Sprite> dot_;
 };
+
+inline TAchievementManager& titles() {
+    return *Singleton<TAchievementManager>::get();
+}

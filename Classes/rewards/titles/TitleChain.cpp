@@ -21,7 +21,8 @@ taClassicTask titleOf(const Json::Value& entry, int index, bool testTargets) {
     return task;
 }
 
-void appendSection(std::vector<taClassicTask>& chain, const Json::Value& section, int number, bool testTargets) {
+void appendSection(std::vector<taClassicTask>& chain, const Json::Value& section, int number,
+                   bool testTargets) {
     const std::size_t first = chain.size();
     for (const Json::Value& entry : jsonArray(section, "task")) {
         if (chain.size() < kMostTitles) chain.push_back(titleOf(entry, std::ssize(chain) + 1, testTargets));
@@ -54,7 +55,8 @@ std::vector<taClassicTask> parseTitleChain(const Json::Value& file, bool testTar
         return {};
     }
     for (const Json::Value& event : file) {
-        if (jsonText(event, "event") == "classics") return classicParse(jsonArray(event, "data"), testTargets);
+        if (jsonText(event, "event") == "classics")
+            return classicParse(jsonArray(event, "data"), testTargets);
     }
     return {};
 }

@@ -8,6 +8,8 @@ struct taClassicAward {
     /// As `ActiveCenterModel::provideRewards` takes it.
     int type = 0;
     int amount = 0;
+
+    bool operator==(const taClassicAward&) const = default;
 };
 
 /// The numbers are stored.

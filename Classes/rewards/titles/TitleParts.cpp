@@ -26,7 +26,8 @@ Node* makeRow(const std::vector<Node*>& nodes, float gap) {
     float height = 0;
     for (const Node* node : nodes) height = std::max(height, node->boundingBox().size.height);
     float x = 0;
-    for (Node* node : nodes) x = row->add(anchored(node, anchor::kLeft), {x, height / 2})->boundingBox().maxX() + gap;
+    for (Node* node : nodes)
+        x = row->add(anchored(node, anchor::kLeft), {x, height / 2})->boundingBox().maxX() + gap;
     row->setContentSize({std::max(x - gap, 0.0F), height});
     return row;
 }
@@ -52,6 +53,7 @@ std::string progressText(int cleared, int target) {
 }
 
 Node* claimTitle(taClassicTask& task, int multiplier, std::string_view englishText) {
+    ActiveCenterModel::getInstance();
     task.awardState = kTitleClaimed;
     titles().saveUserData();
 

@@ -4,10 +4,6 @@
 
 #include "rewards/titles/TAchievementManager.h"
 
-inline TAchievementManager& titles() {
-    return *Singleton<TAchievementManager>::get();
-}
-
 Sprite* titleSprite(std::string_view name);
 /// The frame of a title window, with its heading over the top edge.
 Node* makeTitlePanel(Size size, std::string_view heading);
