@@ -112,7 +112,6 @@ TEST_F(PuzzleProps, UndoStepsBackOneMoveAtATimeAtARisingPrice) {
 
 TEST_F(PuzzleProps, TheExchangeTradesOnlyThePuzzleStarsThatThereAre) {
     plant("awardStarsPuzzle", 55);
-    plant("luckystars", 10);
     play([](Player& player) {
         player.open("puzzle-exchange");
         const std::vector<Node*> offers = player.findAll("crazy/btn_exchange.png");
@@ -122,7 +121,7 @@ TEST_F(PuzzleProps, TheExchangeTradesOnlyThePuzzleStarsThatThereAre) {
     });
     withoutGame([] {
         EXPECT_EQ(settings::getInt("awardStarsPuzzle"), 5);
-        EXPECT_EQ(settings::getInt("luckystars"), 13);
+        EXPECT_EQ(settings::getInt("luckystars"), 20 + 3);
     });
 }
 

@@ -2,7 +2,7 @@
 
 from kit import *
 
-from .blocks import ice, stone
+from .blocks import stone
 from .dialogs import caption
 from .offers import BEAM, ribbon_title, video_button
 from .props import prop_button
@@ -53,13 +53,14 @@ def ledge(end=False):
 
 def result_light():
     """The beams bring a dark halo, which quiets the board behind the result."""
-    canvas = Canvas(300, 300).wash(radial(150, 150, 150, [fade(INK, a) for a in (0.9, 0.88, 0.8, 0.5, 0)]))
-    return canvas.put(rays(250, BEAM))
+    canvas = Canvas(270, 270).wash(radial(135, 135, 135, [fade(INK, a) for a in (0.9, 0.88, 0.8, 0.5, 0)]))
+    return canvas.put(rays(236, BEAM))
 
 
 def free_badge(text):
-    canvas = slab(44, 19, RED)
-    return write(canvas, text, 22, 8.4, 11.5, outline=None, width=36)
+    """Raised in its picture, to clear the words of the button that it sits on."""
+    sign = write(slab(44, 19, RED), text, 22, 8.4, 11.5, outline=None, width=36)
+    return Canvas(44, 29).put(sign, y=9.5)
 
 
 def help_card(prop, before, after):
@@ -75,7 +76,9 @@ def help_card(prop, before, after):
 PICTURES = {
     # The stage select.
     "crazy/bg_top_green.png": top_bar,
-    "crazy/puzzle_title.png": worded(lambda text: headline(text, 170, 32), "Star Puzzle", "星星解谜", "星星解謎"),
+    "crazy/puzzle_title.png": worded(
+        lambda text: headline(text, 170, 32), "Star Puzzle", "星星解谜", "星星解謎"
+    ),
     "crazy/back.png": lambda: icon_button(glyph("left", 19), 32),
     "menu_achievement.png": lambda: icon_button(icon("medal", 23), 32, FRAME),
     "crazy/bg_progress.png": progress_plate,
@@ -93,17 +96,19 @@ PICTURES = {
     "crazy/puzzle_fail.png": worded(ribbon_title, "No Moves Left", "解谜失败", "解謎失敗"),
     "text_complate.png": worded(caption, "Done", "完成", "完成"),
     "btn_puzzle_retry.png": worded(
-        lambda text: button(text, 150, 38, BLUE, glyph("restart", 22), 17), "Try Again", "再次挑战", "再次挑戰"
+        lambda text: button(text, 164, 38, BLUE, glyph("restart", 22), 17), "Try Again", "再次挑战", "再次挑戰"
     ),
     "free_puzzle_video.png": worded(
-        lambda text: video_button(text, 150, 38, GREEN), "Keep Going", "继续挑战", "繼續挑戰"
+        lambda text: video_button(text, 164, 38, GREEN), "Keep Going", "继续挑战", "繼續挑戰"
     ),
     "free_puzzle_video_props.png": worded(free_badge, "+1 prop", "送道具", "送道具"),
     # The help page and the alert.
     "crazy/help_item1.png": lambda: help_card("undo", [tile("blue")], [tile("blue"), tile("green")]),
     "crazy/help_item2.png": lambda: help_card("brush", [tile("red"), tile("yellow")], [tile("red")] * 2),
-    "crazy/help_item3.png": lambda: help_card("hammer", [stone(), tile("purple").put(ice())], [tile("purple").put(ice())]),
-    "crazy/alert_back.png": worded(caption, "Back", "返回", "返回"),
+    "crazy/help_item3.png": lambda: help_card("hammer", [stone(), tile("purple")], [tile("purple")]),
+    "crazy/alert_back.png": worded(
+        lambda text: label(text, 90, 28, 18, outline=darker(BLUE, 0.55)), "Back", "返回", "返回"
+    ),
     "star_blue.png": lambda: icon("lucky_star", 28, BLUE),
     # The exchange.
     "endLess/btn_blue.png": lambda: frame(72, 72, radius=18, border=5),

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// It has ice, stones and rockets.
+/// It has stones and rockets.
 constexpr int kSampleStage = 73;
 
 DororAvuruzScene* openStage(int stage) {
