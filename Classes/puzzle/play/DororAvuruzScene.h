@@ -181,7 +181,7 @@ private:
     PStageData stageData_;
     PGameState state_ = PGameState::AwaitingTransition;
     PGameResult result_ = PGameResult::Open;
-    /// The first intro of this stage has ended.
+    /// The blocks of this stage have appeared.
     bool ready_ = false;
     bool firstPlay_;
     float introClock_ = 0;

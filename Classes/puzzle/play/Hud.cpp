@@ -75,7 +75,7 @@ void DororAvuruzScene::addPropButton(PROPTYPE kind, Button button, std::string_v
     MenuItem* const item = addButton(button, picture, anchor::kRight, {right, kButtonRow});
     Label* const count = Label::create("0", "Arial", 12);
     count->setColor(kCountColor);
-    count->setOutline();
+    count->setOutline(Label::kInk, 2.5f);
     propButtons_[kind] = {item,
                           item->add(anchored(count, anchor::kTopRight), item->getContentSize().topRight())};
 }
