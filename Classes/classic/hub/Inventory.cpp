@@ -56,9 +56,9 @@ int cappedSum(int a, int b) {
 
 MenuItem* makePropButton(std::string_view picture, PressHandler onPress) {
     MenuItem* button = makeButton(picture, std::move(onPress));
-    Label* count = fitted(Label::create("0", "Arial", 12), button->width());
-    count->setOutline();
-    button->add(anchored(count, anchor::kRight), {button->width(), 4}, 1, kCountLabelTag);
+    const Sprite* plate = button->add(makeSprite("prop_count.png"), {button->width() / 2, -1}, 1);
+    Label* count = fitted(Label::create("0", "Arial", 12), plate->width() - 5);
+    button->add(count, plate->getPosition(), 1, kCountLabelTag);
     return button;
 }
 

@@ -81,6 +81,7 @@ PICTURES = {
     "bg_gift1.png": lambda: Canvas(176, 54).put(ribbon("", 176, 48), y=28),
     "bg_effect1.png": lambda: rays(190, fade(lighter(FRAME, 0.35), 0.5), 14),
     "line.png": divider,
+    "prop_count.png": lambda: panel(20, 14, NIGHT, 7, CREAM),
     "reddot.png": lambda: badge("", 11),
     "daily_mark.png": lambda: glyph("tick", 30, lighter(GREEN, 0.1), darker(GREEN, 0.65)),
     # Buttons.
