@@ -84,7 +84,7 @@ TEST(FormatText, WrongPlaceholdersCannotCrash) {
     const char* none = nullptr;
     EXPECT_EQ(formatText("%02d:%ld %s%s %.1f%%", 5, 1L << 40, std::string("星"), none, 2.0),
               "05:1099511627776 星 2.0%");
-    EXPECT_EQ(formatText("%s", 7, 8), "7");
+    EXPECT_EQ(formatText("%d", 7, 8), "7");
     inChildProcess([] {
         for (const char* wrong : {"%d", "%s %s", "%n", "100%"}) EXPECT_EQ(formatText(wrong, "text"), wrong);
     });

@@ -27,7 +27,6 @@ TEST_F(Invitation, TasksThatCouldNotBeSavedSaySo) {
 }
 
 TEST_F(Invitation, APhoneNumberLeadsToTheAwardWhichIsPaidOnce) {
-    plant("luckystars", 0);
     play([](Player& player) {
         player.open("invitation-phone");
         player.tap("点击输入手机号码");
@@ -42,7 +41,7 @@ TEST_F(Invitation, APhoneNumberLeadsToTheAwardWhichIsPaidOnce) {
         player.tap("text_get.png");
         for (int time = 0; time < 2; ++time)
             UserIdLayer::_instance->switchState(UserIdLayer::Confirmed::AwardPaid);
-        EXPECT_EQ(g_mainLayer->luckyStars, 30);
+        EXPECT_EQ(g_mainLayer->luckyStars, 20 + 30);
         player.tap("text_submit.png");
         EXPECT_FALSE(UserIdLayer::isJoin);
     });

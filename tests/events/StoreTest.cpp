@@ -14,14 +14,13 @@ std::string replaced(std::string text, std::string_view old, std::string_view wi
 }
 
 TEST_F(Rewards, WhateverIsNoPropIsPaidInLuckyStarsAndSaved) {
-    plant("luckystars", 0);
     play([](Player&) {
         for (const int kind : {0, 5, 12, 100, -1}) ActiveCenterModel::provideRewards(kind, 3);
         ActiveCenterModel::provideRewards(kPropHint, 2);
         for (int kind = 0; kind <= 12; ++kind) EXPECT_TRUE(ActiveCenterModel::getImageCarrier(kind)) << kind;
         EXPECT_EQ(g_mainLayer->getPropNum(kPropHint), 3);
     });
-    play([&](Player&) { EXPECT_EQ(g_mainLayer->luckyStars, 15); });
+    play([](Player&) { EXPECT_EQ(g_mainLayer->luckyStars, 20 + 15); });
 }
 
 TEST_F(EventsStore, TheDaysBetweenTwoTimesAreThoseOfTheirDates) {

@@ -18,8 +18,6 @@ using enum kActiveItemType;
 
 class EventsWindow : public EventsTest {
 protected:
-    EventsWindow() { plant("luckystars", 20); }
-
     /// Points the game at the server, and tells it of a configuration with newer events.
     static void configure(const LoopbackServer& server) {
         Invite::get()->Server = Invite::get()->Mobile = server.url();
@@ -180,9 +178,12 @@ TEST_F(EventsWindow, AnOpenWindowOutlivesTheRecordsOfANewReply) {
         receive(player);
         openWindow(player, Challenge);
         receive(player, R"([{"event": "RedPacket", "task": []}, {"event": "GiftPackage", "task": []}])");
-        for (const auto tab : {GiftPack, RedPacket, Share, Challenge, Welfare, SignIn}) {
+        player.tap("item_giftbag.png");
+        player.tap(player.findAll("cell_button.png").at(0));
+        dismiss(player, "恭喜您获得了2个锤子道具,3个重排道具,4个画笔道具");
+        for (const auto tab : {RedPacket, Share, Challenge, Welfare, SignIn}) {
             ActiveCenterLayer::getActiveCenterLayer()->onActiveItem(tab);
-            player.tap(winSize().center());
+            player.step();
         }
         player.tap("quit.png");
         EXPECT_FALSE(player.sees<ActiveCenterLayer>());
