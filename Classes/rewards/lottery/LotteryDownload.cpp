@@ -1,6 +1,7 @@
 #include "app/ConfigManager.h"
 #include "app/Utils.h"
 #include "app/net/NetworkHelper.h"
+#include "app/net/Url.h"
 #include "app/storage/Json.h"
 #include "classic/hub/MainLayer.h"
 #include "rewards/lottery/GiftBag.h"
@@ -40,7 +41,7 @@ void Lottery::check() {
 
 void Lottery::download() {
     const std::string address = ConfigManager::getInstance()->getServerAddr("getLottery");
-    ::download(fmt::format("{}?channel={}", address, Utils::UrlUTF8(MainLayer::_channelID)),
+    ::download(withQuery(address, {{"channel", MainLayer::_channelID}}),
                [this](const std::string& body) { storeReply(body); });
 }
 

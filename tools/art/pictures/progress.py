@@ -12,7 +12,7 @@ BONUSES = (("5+", "+2"), ("11+", "+10"), ("21+", "+20"), ("31+", "+50"))
 
 def level_badge():
     """The bar runs along the track at its foot, from 3 to 59 points."""
-    canvas = Canvas(62, 30).put(panel(52, 16, darker(NIGHT, 0.2), 7), 36, 15.5)
+    canvas = Canvas(66, 30).put(panel(56, 15, darker(FRAME, 0.25), 7.5, lighter(FRAME, 0.15)), 38, 15.5)
     return canvas.fill(box(0, 24, 62, 6, 3), lighter(FRAME, 0.15)).fill(box(1, 25, 60, 4, 2), INK)
 
 
@@ -72,8 +72,8 @@ PICTURES = {
     "text_expinfo.png": worded(
         experience_table,
         ("Each star popped in the classic game earns 1 XP. Big groups earn more!", "Group", "Bonus"),
-        ("经典玩法中每消除一颗星星得1点经验\n一次消得越多，额外经验越多！", "消除", "额外"),
-        ("經典玩法中每消除一顆星星得1點經驗\n一次消得越多，額外經驗越多！", "消除", "額外"),
+        ("经典玩法中每消除一颗星星得一点经验\n一次消得越多，额外经验越多！", "消除", "额外"),
+        ("經典玩法中每消除一顆星星得一點經驗\n一次消得越多，額外經驗越多！", "消除", "額外"),
     ),
     "bg_blue2.png": lambda: nine_slice(darker(NIGHT, 0.45), 9),
     "bg_blue3.png": lambda: nine_slice(FRAME, 9, None, 0.35),

@@ -31,7 +31,8 @@ def stall(words):
     for x in (20, 229):
         solid(canvas, box(x, 60, 11, 150, 2), WOOD, 1.5)
     canvas.put(awning(), y=63).put(ribbon(name, 176, 46), y=23)
-    canvas.put(icon("chest_open", 58), 60, 178).put(icon("bag", 46), 204, 183).put(icon("lucky_star", 24), 180, 193)
+    canvas.put(icon("chest_open", 58), 60, 178).put(icon("bag", 46), 204, 183)
+    canvas.put(icon("lucky_star", 24), 180, 193)
 
     canvas.put(frame(236, 112, radius=14, header=9), y=264)
     candy(canvas, box(4, 203, STALL_WIDTH - 8, 14, 6), lighter(WOOD, 0.1), 2)
@@ -43,20 +44,21 @@ def stall(words):
 
 def station():
     """Two plates, for the prize that is claimed at once and for the video's; the title hides the seam."""
-    canvas = Canvas(300, 392).put(confetti(170, 120, 7), y=56).put(mascot(66, "cheer"), y=34)
+    canvas = Canvas(300, 392).put(confetti(170, 110, 7), y=56).put(mascot(60, "cheer"), y=28)
     canvas.put(frame(292, 326, header=14), y=229)
     canvas.put(panel(240, 74, FRAME, 12, None, 0.3), y=145)
     plate = panel(240, 106, PLUM, 12, GOLD)
     with plate.inside(box(2, 2, 236, 102, 10)):
         plate.put(rays(260, fade(GOLD, 0.3), 16), y=72)
-    canvas.put(plate, y=253).put(glyph("plus", 14, GOLD), 158, 262)
+    canvas.put(plate, y=253).put(glyph("plus", 14, GOLD), 153, 262)
     return canvas.put(icon("gift", 42), 230, 145)
 
 
 def bubble_for_prize():
     """The prize is laid a little up and to the left, where the bubble is drawn too."""
     disc = circle(28, 27, 26.5)
-    canvas = Canvas(60, 60).fill(disc, radial(28, 27, 27, [fade(BLUE, 0.1), fade(BLUE, 0.2), fade(WHITE, 0.45)]))
+    film = radial(28, 27, 27, [fade(BLUE, 0.1), fade(BLUE, 0.2), fade(WHITE, 0.45)])
+    canvas = Canvas(60, 60).fill(disc, film)
     canvas.fill(disc - disc.grown(-1.2), fade(WHITE, 0.7))
     return canvas.fill(arc(28, 27, 22, -65, -25, 2.4), fade(WHITE, 0.8))
 

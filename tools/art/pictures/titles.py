@@ -39,6 +39,10 @@ def rosette(color, name):
     return canvas.fill(circle(19, 19, 14.2), darker(color, 0.6)).put(icon(name, 25))
 
 
+def section_ribbon(color, text):
+    return ribbon(text, 140, 30, color)
+
+
 def section_rule():
     """The section's ribbon is laid over its top edge."""
     colors = [fade(lighter(FRAME, 0.3), alpha) for alpha in (0, 1, 1, 0)]
@@ -50,7 +54,9 @@ def prize_ground():
     shape = box(0, 0, WIDTH, 124, 12)
     canvas = well(Canvas(WIDTH, 125), shape)
     with canvas.inside(shape):
-        canvas.put(rays(250, fade(GOLD, 0.4), 14), y=66).put(scatter_sparkles(Canvas(240, 90), 12, 9, 5), y=76)
+        canvas.put(rays(250, fade(GOLD, 0.4), 14), y=66)
+        for y in (32, 104):
+            canvas.put(scatter_sparkles(Canvas(240, 22), 6, y, 5), y=y)
         canvas.fill(box(0, 0, WIDTH, 21), darker(NIGHT, 0.45))
     return canvas
 
@@ -73,7 +79,7 @@ PICTURES = {
     "lock.png": lambda: icon("lock", 22).greyed(),
     "section_head.png": section_rule,
     **{
-        f"section{number}.png": worded(partial(ribbon, width=140, height=30, color=color), english, chinese, chinese)
+        f"section{number}.png": worded(partial(section_ribbon, color), english, chinese, chinese)
         for number, (color, english, chinese, _) in enumerate(SECTIONS, 1)
     },
     **{f"icon{number}.png": partial(rosette, *look) for number, look in enumerate(ICONS, 1)},
