@@ -1,0 +1,167 @@
+#include "classic/saves/SaveRecord.h"
+#include "classic/states/LifeLayer.h"
+#include "tests/classic/ClassicGame.h"
+
+namespace {
+
+using ClassicSaves = ClassicGame;
+
+void writeWords(const char* file, const std::vector<std::int32_t>& words) {
+    CryptoFile(files::writable(file)).write(std::as_bytes(std::span(words)));
+}
+
+/// Stage 4 in play at 5200 points, with two red stars and a green one.
+std::vector<std::int32_t> oldRecord() {
+    std::vector<std::int32_t> words{3, 5200, 2, 0, 0, 1};
+    words.resize(3 + kBoardCells, -1);
+    return words;
+}
+
+TEST(ClassicRecord, EveryFieldLiesAtItsOffset) {
+    const ClassicsData game{.stage = 3,
+                            .score = 0x01020304,
+                            .state = ResumePoint::Play,
+                            .bestScore = 9,
+                            .maxStage = 7,
+                            .locked = false,
+                            .inProgress = true,
+                            .cells = gridOf({"P.", ".B"})};
+    const std::string bytes = encodeSlotRecord(game);
+    ASSERT_EQ(bytes.size(), 1224);
+    EXPECT_EQ(bytes.substr(0, 24), std::string("\3\0\0\0\4\3\2\1\2\0\0\0\11\0\0\0\7\0\0\0\0\1\0\0", 24));
+    EXPECT_EQ(bytes.substr(24, 4), "\xff\xff\xff\xff");
+    EXPECT_EQ(bytes[24 + 12], 2);
+    EXPECT_EQ(bytes[24 + 120], 4);
+
+    ClassicsData read;
+    EXPECT_TRUE(decodeSlotRecord(bytes, read));
+    EXPECT_EQ(read, game);
+    EXPECT_FALSE(decodeSlotRecord(bytes + '\0', read));
+}
+
+TEST(ClassicRecord, ASenselessGameIsNotOfferedButItsBestScoreStays) {
+    const ClassicsData game{.state = ResumePoint::Play, .bestScore = 9, .inProgress = true, .cells = gridOf({"R"})};
+    for (const auto& [offset, byte] : {std::pair{8, 0}, {8, 3}, {3, 0x80}, {24, 5}, {36, 0xfe}}) {
+        std::string bytes = encodeSlotRecord(game);
+        bytes[offset] = static_cast<char>(byte);
+        ClassicsData read;
+        decodeSlotRecord(bytes, read);
+        EXPECT_FALSE(read.inProgress) << "offset " << offset;
+        EXPECT_EQ(read.bestScore, 9);
+    }
+}
+
+TEST_F(ClassicSaves, AGameLeftByTheBackKeyResumesInThisRunAndTheNext) {
+    const auto expectResumed = [](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(board(), (Rows{"B.", "BY", "PY"}));
+        EXPECT_EQ(hub().score, 1220);
+        EXPECT_EQ(hub().stageIndex, 1);
+        EXPECT_EQ(slot().stageOriginScore, 1100);
+    };
+    resumeWith({{"B..", "BRY", "PRY"}, 1200, 1, 1100}, [&](Player& player) {
+        player.tap(at(0, 1));
+        waitForRest(player);
+        player.pressBack();
+        EXPECT_EQ(player.findAll<Block>().size(), 0);
+        expectResumed(player);
+    });
+    play(expectResumed);
+}
+
+TEST_F(ClassicSaves, AGameLeftInMidPopSettlesWhenResumed) {
+    resumeWith({{"R..", "..B", "R.G"}}, [](Player&) {
+        EXPECT_EQ(board(), (Rows{"RB", "RG"}));
+        EXPECT_EQ(hub().getCurStateId(), StateId::Play);
+    });
+    resumeWith({{"R", ".", "G"}}, [](Player&) { EXPECT_EQ(hub().getCurStateId(), StateId::Result); });
+}
+
+TEST_F(ClassicSaves, AWindowClosedInTheIntroOrTheDealResumesThatStage) {
+    play([](Player& player) { pressMenuButton(player, "menu_start.png"); });
+    play([&](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Stage);
+        EXPECT_EQ(hub().stageIndex, 0);
+        waitForState(player, StateId::Play);
+        remember("board", testing::PrintToString(board()));
+    });
+    play([&](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(testing::PrintToString(board()), recall("board"));
+    });
+}
+
+TEST_F(ClassicSaves, AWindowClosedInTheResultCountsTheBonusThatWasStillToCome) {
+    resumeWith({{"RGRGRGRGR"}, 620}, [](Player&) { ASSERT_EQ(hub().score, 620); });
+    play([](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Stage);
+        EXPECT_EQ(hub().stageIndex, 1);
+        EXPECT_EQ(hub().score, 1000);
+    });
+}
+
+TEST_F(ClassicSaves, ALostGameIsNotOfferedAgainButItsBestScoreSurvives) {
+    resumeWith({{"RGRGRGRGR"}, 619}, [](Player&) {});
+    play([](Player& player) {
+        EXPECT_FALSE(slot().inProgress);
+        EXPECT_TRUE(player.sees("Best: 999"));
+    });
+}
+
+TEST_F(ClassicSaves, ARevivedGameIsSavedAgainAfterTheVideoSentItToTheBackground) {
+    resumeWith({{"RGRGRGRGR"}, 619, 0, 0}, [](Player& player) {
+        player.waitFor("free_video.png");
+        player.background();
+        player.foreground();
+        EXPECT_FALSE(slot().inProgress);
+        player.tap("free_video.png");
+        player.watchVideo();
+        EXPECT_TRUE(slot().inProgress);
+        waitForState(player, StateId::Play);
+    });
+    play([](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(hub().getBonus(0), 2500);
+    });
+}
+
+TEST_F(ClassicSaves, TheSaveOfAnEarlierVersionMovesIntoTheFirstSlotOnce) {
+    plant("hammerCount", 2);
+    withoutGame([] { writeWords("save.dat", oldRecord()); });
+    saves.write("hiscore.txt", "NzAwMA==");
+    play([](Player& player) { EXPECT_TRUE(player.sees("Best: 7000")); });
+    saves.write("hiscore.txt", "OTAwMA==");
+    play([](Player& player) {
+        EXPECT_TRUE(player.sees("Best: 7000"));
+        continueGame(player);
+        EXPECT_EQ(board(), Rows{"RRG"});
+        EXPECT_EQ(hub().score, 5200);
+        EXPECT_EQ(hub().stageIndex, 3);
+        EXPECT_EQ(hub().getHammerPrice(), 8);
+    });
+}
+
+TEST_F(ClassicSaves, TheOldSaveStaysWhileItsNewFileCannotBeWritten) {
+    withoutGame([] {
+        writeWords("save.dat", oldRecord());
+        std::filesystem::create_directory(files::writable("save_1.dat.new"));
+        ClassicsFile().loadData();
+        std::filesystem::remove(files::writable("save_1.dat.new"));
+        EXPECT_EQ(ClassicsFile().loadData().front().score, 5200);
+    });
+}
+
+TEST_F(ClassicSaves, ARuinedDatabaseCostsOnlyTheCounters) {
+    plantGame({{"RRG"}, 1200, 1, 1100});
+    saves.write("classics.db-wal", "");
+    saves.write("classics.db", std::string(4096, 'x'));
+    play([](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(board(), Rows{"RRG"});
+        EXPECT_EQ(slot().stageOriginScore, 0);
+    });
+}
+
+}  // namespace
