@@ -3,6 +3,8 @@
 #include "app/ConfigManager.h"
 #include "app/ads/AdBridge.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
+#include "app/widgets/BalanceLabel.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/states/ResultState.h"
 #include "classic/states/SettleAccountsLayer.h"
@@ -12,7 +14,6 @@ namespace {
 constexpr float kGrowSeconds = 0.3;
 constexpr float kFirstTickDelay = 1.5;
 constexpr float kPromoWindowLift = 40;
-constexpr Color kBalanceColor{171, 37, 0};
 
 }  // namespace
 
@@ -23,9 +24,10 @@ LifeLayer::~LifeLayer() {
 bool LifeLayer::init() {
     withPromoWindow_ = isPrompWindowVideoPrepare && ConfigManager::getInstance()->promotionSlotOn;
     const Vec2 center = windowCenter() + Vec2{0, withPromoWindow_ ? kPromoWindowLift : 0};
-    addBalance();
+    balance_ = add(hidden(makeSprite("shop.png")), fromTop(271, 461));
+    BalanceLabel::addTo(balance_);
     Sprite* rays = add(makeSprite("bg_effect2.png"), center + Vec2{0, 20});
-    rays->runAction(act::repeatForever(act::rotateBy(12, -180)));
+    rays->runAction(spinForever(12, -180));
     addStar(center + Vec2{0, 50});
 
     Menu* menu = addMenu(this);
@@ -37,12 +39,6 @@ bool LifeLayer::init() {
     add(fitted(makeOutlinedLabel(localized("lifelayer_tips"), 14), 300), revive->getPosition() - Vec2{0, 47});
     MainLayer::hideVesko();
     return true;
-}
-
-void LifeLayer::addBalance() {
-    balance_ = add(hidden(makeSprite("shop.png")), fromTop(271, 461));
-    balanceLabel_ = balance_->add(anchored(makeLabel("", 15, kBalanceColor), anchor::kRight), {71, 12});
-    schedule(&LifeLayer::RefreshLuckStarsLabel);
 }
 
 void LifeLayer::addStar(Vec2 place) {
@@ -83,10 +79,6 @@ void LifeLayer::onExit() {
     isShowLifeLayer = false;
     _isLife = false;
     if (withPromoWindow_) MainLayer::getOpt("hidePromoWindowVideo");
-}
-
-void LifeLayer::RefreshLuckStarsLabel() {
-    balanceLabel_->setString(std::to_string(g_mainLayer->luckyStars));
 }
 
 void LifeLayer::showShop() {

@@ -22,11 +22,9 @@ public:
     void onSaveScores() { onLifeCancel(); }
 
 private:
-    void addBalance();
     void addStar(Vec2 place);
     MenuItem* makeVideoButton();
     MenuItem* makePayButton();
-    void RefreshLuckStarsLabel();
     void showShop();
     void scheduleTimerLabel();
 
@@ -41,6 +39,5 @@ private:
     bool firstEntry_ = true;
     int countdown_ = 5;
     Sprite* balance_ = nullptr;
-    Label* balanceLabel_ = nullptr;
     Label* countdownLabel_ = nullptr;
 };
