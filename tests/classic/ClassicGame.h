@@ -26,13 +26,14 @@ protected:
     static Rows board() { return rowsOf(hub().boardColors()); }
     static Vec2 at(int row, int col) { return MainLayer::originBlockPositionAtRow(row, col); }
 
-    static void waitForState(Player& player, StateId state, Player::Caller caller = Player::Caller::current()) {
+    static void waitForState(Player& player, StateId state,
+                             Player::Caller caller = Player::Caller::current()) {
         player.waitUntil([=] { return hub().getCurStateId() == state; }, Player::kPatienceSeconds, caller);
     }
 
     static void waitForRest(Player& player, Player::Caller caller = Player::Caller::current()) {
-        player.waitUntil([] { return !hub().isBoardBusy && hub().isTouchEnabled(); }, Player::kPatienceSeconds,
-                         caller);
+        player.waitUntil([] { return !hub().isBoardBusy && hub().isTouchEnabled(); },
+                         Player::kPatienceSeconds, caller);
     }
 
     static void pressMenuButton(Player& player, std::string_view picture) {

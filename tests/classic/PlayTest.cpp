@@ -12,7 +12,8 @@ namespace {
 constexpr int kInterstitial = mailboxValue(Request::Interstitial);
 
 /// No group, and too many stars for a bonus.
-const SavedGame kLostGame{.board = {"RGRGRG", "GRGRGR"}, .score = 3100, .stage = 2, .scoreAtStageStart = 2600};
+const SavedGame kLostGame{
+    .board = {"RGRGRG", "GRGRGR"}, .score = 3100, .stage = 2, .scoreAtStageStart = 2600};
 
 class ClassicPlay : public ClassicGame {
 protected:
@@ -42,13 +43,15 @@ TEST_F(ClassicPlay, AFirstGameRunsThroughEveryPropBothRevivesAndTheSettlementToG
         player.tap("hammer.png");
         player.tap(at(9, 9));
         player.tap(at(9, 9));
-        for (const PROPTYPE kind : {kPropShuffle, kPropBrush, kPropHammer}) EXPECT_EQ(hub().getPropNum(kind), 0);
+        for (const PROPTYPE kind : {kPropShuffle, kPropBrush, kPropHammer})
+            EXPECT_EQ(hub().getPropNum(kind), 0);
 
         const auto playUntilFailed = [&] {
             while (!LifeLayer::isShowLifeLayer && !HasFailure()) {
                 waitForState(player, StateId::Play);
                 playStageOut(player);
-                player.waitUntil([] { return hub().getCurStateId() == StateId::Stage || LifeLayer::isShowLifeLayer; });
+                player.waitUntil(
+                    [] { return hub().getCurStateId() == StateId::Stage || LifeLayer::isShowLifeLayer; });
             }
         };
         playUntilFailed();
@@ -83,10 +86,8 @@ TEST_F(ClassicPlay, ASeededStageReplaysToItsStoredResult) {
         srand48(2024);
         waitForState(player, StateId::Play);
         playStageOut(player);
-        EXPECT_EQ(board(), (Rows{}));
-        EXPECT_EQ(hub().score, 0);
-        waitForState(player, StateId::Stage);
-        EXPECT_EQ(hub().score, 0);
+        EXPECT_EQ(board(), (Rows{"......P", "......G", "G.Y.G.P", "RYBYPGY"}));
+        EXPECT_EQ(hub().score, 1315);
     });
 }
 

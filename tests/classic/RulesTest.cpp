@@ -21,9 +21,10 @@ TEST(ClassicRules, AGroupHangsTogetherBySidesAndNeverRoundTheEdge) {
     const ColorGrid grid = gridOf({"GR.......Y",  //
                                    "RGR.......",  //
                                    "RRG......R"});
-    EXPECT_THAT(groupAt(grid, {0, 1}), ElementsAre(GridCell{1, 0}, GridCell{0, 0}, GridCell{0, 1}));
-    EXPECT_THAT(groupAt(grid, {0, 9}), ElementsAre(GridCell{0, 9}));
-    EXPECT_THAT(groupAt(grid, {5, 5}), ElementsAre());
+    EXPECT_THAT(visitSameBlocksAtRow(grid, {0, 1}),
+                ElementsAre(GridCell{1, 0}, GridCell{0, 0}, GridCell{0, 1}));
+    EXPECT_THAT(visitSameBlocksAtRow(grid, {0, 9}), ElementsAre(GridCell{0, 9}));
+    EXPECT_THAT(visitSameBlocksAtRow(grid, {5, 5}), ElementsAre());
     EXPECT_FALSE(hasPoppableGroup(gridOf({"RG", "GR"})));
 }
 
@@ -51,8 +52,13 @@ TEST(ClassicRules, TargetsFollowTheSlotsCurve) {
     struct Case {
         int type, stage, target;
     };
-    for (const auto [type, stage, target] : {Case{0, 1, 1000}, {0, 9, 17680}, {0, 10, 19800}, {0, 79, 238530},
-                                             {0, 80, 241530}, {1, 9, 22000}, {3, 10, 25000}}) {
+    for (const auto [type, stage, target] : {Case{0, 1, 1000},
+                                             {0, 9, 17680},
+                                             {0, 10, 19800},
+                                             {0, 79, 238530},
+                                             {0, 80, 241530},
+                                             {1, 9, 22000},
+                                             {3, 10, 25000}}) {
         EXPECT_EQ(ClassicsScore(type).getClearScore(stage - 1), target) << "stage " << stage;
     }
 }

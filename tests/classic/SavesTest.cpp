@@ -40,7 +40,8 @@ TEST(ClassicRecord, EveryFieldLiesAtItsOffset) {
 }
 
 TEST(ClassicRecord, ASenselessGameIsNotOfferedButItsBestScoreStays) {
-    const ClassicsData game{.state = ResumePoint::Play, .bestScore = 9, .inProgress = true, .cells = gridOf({"R"})};
+    const ClassicsData game{
+        .state = ResumePoint::Play, .bestScore = 9, .inProgress = true, .cells = gridOf({"R"})};
     for (const auto& [offset, byte] : {std::pair{8, 0}, {8, 3}, {3, 0x80}, {24, 5}, {36, 0xfe}}) {
         std::string bytes = encodeSlotRecord(game);
         bytes[offset] = static_cast<char>(byte);

@@ -19,6 +19,8 @@ constexpr int kSparksPerFirework = 80;
 constexpr int kOpeningFireworks = 8;
 constexpr std::array kFireworkSounds{Sound::Firework1, Sound::Firework2, Sound::Firework3};
 
+/// To the side of the message line, which a badge in the middle would cover for the rest of the stage.
+constexpr Vec2 kBadgePlace{46, 389};
 /// The stamp and the echoes that trail behind it.
 constexpr std::array kStageClearOpacities{kOpaque, kOpaque, 80, 80, 80};
 
@@ -82,7 +84,7 @@ void MainLayer::displayStageClear() {
     stageClearShown = true;
     const Action stamp = act::sequence(act::show(), act::scaleTo(0.15, 0.8), act::delay(0.5));
     const Action becomeBadge =
-        act::spawn(EasyOut::create(1, fromTop(160, 385), 0.3), act::scaleTo(0.12, 0.25));
+        act::spawn(EasyOut::create(1, FitPoint(kBadgePlace, upHeight), 0.3), act::scaleTo(0.12, 0.25));
     for (int k = 0; k < std::ssize(kStageClearOpacities); ++k) {
         Sprite* copy = hidden(scaled(makeSprite("stage_clear.png"), 3));
         copy->setOpacity(kStageClearOpacities[k]);

@@ -138,6 +138,7 @@ void ResultState::offerRevive() {
     phase_ = Phase::OfferingRevive;
     owner->showLifeLayer(getNeededStars());
     bonusLabel_->setVisible(false);
+    starsLeftLabel_->stopAllActions();
     starsLeftLabel_->setVisible(false);
 }
 

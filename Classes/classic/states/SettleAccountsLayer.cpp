@@ -26,7 +26,7 @@ bool SettleAccountsLayer::init() {
     panel->add(anchored(makeSummary(), anchor::kBottom), {kPanelMiddle, 62});
     Sprite* ribbon = panel->add(makeSprite("bg_gift1.png"), {kPanelMiddle, kPanelSize.height});
     ribbon->add(makeSprite("SettleAccounts/title.png"), {ribbon->width() / 2, ribbon->height() + 8});
-    panel->add(fitted(makeOutlinedLabel(localized("settleaccounts_tips3"), 11), 260), {kPanelMiddle, 54});
+    panel->add(fitted(makeLabel(localized("settleaccounts_tips3"), 11), 260), {kPanelMiddle, 54});
     addButtons(panel);
     return true;
 }
