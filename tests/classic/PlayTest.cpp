@@ -179,6 +179,25 @@ TEST_F(ClassicPlay, APaidReviveReplaysTheStageForAHigherBonusAndCostsMoreNextTim
     });
 }
 
+TEST_F(ClassicPlay, AReviveThatCannotBePaidLeadsToTheShopAndStillStandsAfterwards) {
+    launch.videos = false;
+    resumeWith(kLostGame, [](Player& player) {
+        hub().removeProp(kPropLuckyStars, 15);
+        player.waitFor("life_continue.png");
+        player.tap("life_continue.png");
+        player.waitForScene();
+        ASSERT_FALSE(hub().isRunning());
+        player.reply(kReplyLuckyStarsBase + 1);
+        player.pressBack();
+        player.waitForScene();
+
+        EXPECT_TRUE(LifeLayer::isShowLifeLayer);
+        player.tap("life_continue.png");
+        EXPECT_EQ(hub().getCurStateId(), StateId::Stage);
+        EXPECT_EQ(hub().luckyStars, 0);
+    });
+}
+
 TEST_F(ClassicPlay, TheFreeReviveRunsOutAndAVideoThenDoublesTheSettlementOnce) {
     resumeWith(kLostGame, [](Player& player) {
         player.waitFor("5 S");

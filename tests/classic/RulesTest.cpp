@@ -21,10 +21,9 @@ TEST(ClassicRules, AGroupHangsTogetherBySidesAndNeverRoundTheEdge) {
     const ColorGrid grid = gridOf({"GR.......Y",  //
                                    "RGR.......",  //
                                    "RRG......R"});
-    EXPECT_THAT(visitSameBlocksAtRow(grid, {0, 1}),
-                ElementsAre(GridCell{1, 0}, GridCell{0, 0}, GridCell{0, 1}));
-    EXPECT_THAT(visitSameBlocksAtRow(grid, {0, 9}), ElementsAre(GridCell{0, 9}));
-    EXPECT_THAT(visitSameBlocksAtRow(grid, {5, 5}), ElementsAre());
+    EXPECT_THAT(groupAt(grid, {0, 1}), ElementsAre(GridCell{1, 0}, GridCell{0, 0}, GridCell{0, 1}));
+    EXPECT_THAT(groupAt(grid, {0, 9}), ElementsAre(GridCell{0, 9}));
+    EXPECT_THAT(groupAt(grid, {5, 5}), ElementsAre());
     EXPECT_FALSE(hasPoppableGroup(gridOf({"RG", "GR"})));
 }
 

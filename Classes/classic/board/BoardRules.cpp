@@ -48,7 +48,7 @@ GridCell mostValuable(const ColorGrid& grid, int (*valueOf)(const ColorGrid&, Gr
 
 }  // namespace
 
-std::vector<GridCell> visitSameBlocksAtRow(const ColorGrid& grid, GridCell cell) {
+std::vector<GridCell> groupAt(const ColorGrid& grid, GridCell cell) {
     const auto color = colorAt(grid, cell);
     if (!color) return {};
     auto group = floodFill(kBoardSide, kBoardSide, cell,
@@ -61,7 +61,7 @@ std::vector<GridCell> largestGroup(const ColorGrid& grid) {
     ColorGrid unmeasured = grid;
     std::vector<GridCell> largest;
     for (const GridCell cell : kCellsDownwards) {
-        auto group = visitSameBlocksAtRow(unmeasured, cell);
+        auto group = groupAt(unmeasured, cell);
         for (const GridCell member : group) unmeasured[cellIndex(member)].reset();
         if (group.size() > largest.size()) largest = std::move(group);
     }

@@ -46,7 +46,7 @@ struct StarMove {
 };
 
 /// The stars of one colour that hang together with the star at `cell`, from the top row down.
-std::vector<GridCell> visitSameBlocksAtRow(const ColorGrid& grid, GridCell cell);
+std::vector<GridCell> groupAt(const ColorGrid& grid, GridCell cell);
 /// Among groups of one size the highest wins, then the leftmost. An empty board has an empty one.
 std::vector<GridCell> largestGroup(const ColorGrid& grid);
 bool hasPoppableGroup(const ColorGrid& grid);

@@ -42,7 +42,7 @@ void MainLayer::onTouchMoved(const Touch& touch) {
 }
 
 void MainLayer::tapStar(Block* star, Vec2 point) {
-    const auto group = blocksAt(visitSameBlocksAtRow(idleColors(), star->cell()));
+    const auto group = blocksAt(groupAt(idleColors(), star->cell()));
     const bool confirmed = isOneTapMode || star->groupMark > 0;
     dropSelection();
     if (std::ssize(group) < kSmallestGroup) return;

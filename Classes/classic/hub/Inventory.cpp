@@ -152,7 +152,7 @@ void MainLayer::addPropMenu() {
     MenuItem* shop = makeButton("shop.png", {this, &MainLayer::onPressedShopButton});
     balanceLabel = BalanceLabel::addTo(propMenu->add(shop, fromTop(270, 460), 0, kShopButtonTag));
     shuffleButton = propMenu->add(makePropButton("item_shuffle.png", {this, &MainLayer::OnShuffleClicked}),
-                                  fromTop(259, 416));
+                                  fromTop(263, 416));
     brushButton = propMenu->add(makePropButton("item_color.png", {this, &MainLayer::OnColorClicked}),
                                 fromTop(229, 416));
     refreshPropNumTotal();
