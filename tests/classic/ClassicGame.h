@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/storage/CryptoFile.h"
+#include "app/widgets/ZivarLoadingTips.h"
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsFile.h"
 #include "classic/saves/ClassicsManager.h"
+#include "rewards/station/StarGasStation.h"
 #include "tests/classic/Boards.h"
 #include "tests/support/GameTest.h"
 
@@ -49,9 +50,11 @@ protected:
 
     static void continueGame(Player& player) { pressMenuButton(player, "menu_resume.png"); }
 
-    /// Taps the largest group until none is left.
+    /// Taps the largest group until none is left, once the gift that some stages begin with is claimed.
     static void playStageOut(Player& player) {
         waitForRest(player);
+        if (player.sees<StarGasStation>()) player.tap("get.png");
+        player.waitUntil([&] { return !hub().inputLocked && !player.sees<ZivarLoadingTips>(); });
         while (hub().getCurStateId() == StateId::Play && !HasFailure()) {
             const auto [row, col] = largestGroup(hub().boardColors()).front();
             player.tap(at(row, col));

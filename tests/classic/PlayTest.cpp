@@ -188,7 +188,8 @@ TEST_F(ClassicPlay, AReviveThatCannotBePaidLeadsToTheShopAndStillStandsAfterward
         player.waitForScene();
         ASSERT_FALSE(hub().isRunning());
         player.reply(kReplyLuckyStarsBase + 1);
-        player.pressBack();
+        player.tap("option_back.png");
+        player.waitUntil([] { return hub().isRunning(); });
         player.waitForScene();
 
         EXPECT_TRUE(LifeLayer::isShowLifeLayer);

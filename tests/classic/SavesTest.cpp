@@ -1,3 +1,4 @@
+#include "app/storage/CryptoFile.h"
 #include "classic/saves/SaveRecord.h"
 #include "classic/states/LifeLayer.h"
 #include "tests/classic/ClassicGame.h"
