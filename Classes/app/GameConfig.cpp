@@ -15,6 +15,7 @@ GameConfig readConfig() {
     return {
         .saveKey = jsonText(json, "saveKey"),
         .cipherKey = jsonText(json, "cipherKey"),
+        .contentServer = jsonText(json, "contentServer"),
         .testAccessCode = jsonText(test, "accessCode"),
         .testConfigServer = jsonText(test, "configServer"),
         .testInviteServer = jsonText(test, "inviteServer"),

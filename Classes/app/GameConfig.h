@@ -9,6 +9,8 @@ struct GameConfig {
     std::string saveKey;
     /// Sixteen characters, for the block cipher.
     std::string cipherKey;
+    /// Where newer stage tables come from; no "/" at its end.
+    std::string contentServer;
 
     /// The host turns test mode on by answering the option "test" with this.
     std::string testAccessCode;

@@ -56,15 +56,6 @@ using Moves = std::vector<Move>;
 /// Answers a random number from 0 to `count - 1`.
 using Dice = std::function<int(int count)>;
 
-/// What the star popped at place `index` of a group adds; a whole group of n comes to `groupScore(n)`.
-constexpr int popScore(int index) {
-    return 10 * index + 5;
-}
-
-constexpr int groupScore(int size) {
-    return 5 * size * size;
-}
-
 Board dealBoard(const STAGE_INFO& info, const Dice& dice);
 
 /// Fills the stage's columns of the bottom row with new stars.

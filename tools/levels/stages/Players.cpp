@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "classic/board/Scoring.h"
+
 using namespace stage;
 
 namespace {
@@ -24,8 +26,8 @@ int promiseOf(const Board& board) {
     int best = 0;
     int total = 0;
     for (const Cells& group : allGroups(board)) {
-        best = std::max(best, groupScore(std::ssize(group)));
-        total += groupScore(std::ssize(group));
+        best = std::max(best, getScore(std::ssize(group)));
+        total += getScore(std::ssize(group));
     }
     return best + (total - best) / 3;
 }
@@ -41,7 +43,7 @@ int crowdingOf(const Board& board, const STAGE_INFO& info) {
 }
 
 int worthOfPopping(const Cells& group, Board board, const STAGE_INFO& info, int score) {
-    score += groupScore(std::ssize(group));
+    score += getScore(std::ssize(group));
     if (score >= info.target) return score;
     popAndSettle(board, info, group);
     if (boardHeight(board) >= info.heightLimit()) return std::numeric_limits<int>::min();
@@ -73,7 +75,7 @@ GameResult playStage(const STAGE_INFO& info, const Player& player, Random& rando
     while (result.pops < maxPops) {
         const Cells group = player(board, info, result.score);
         popAndSettle(board, info, group);
-        result.score += groupScore(std::ssize(group));
+        result.score += getScore(std::ssize(group));
         ++result.pops;
         result.cleared = result.score >= info.target;
         const std::optional<Moves> rise = riseMoves(board, info);

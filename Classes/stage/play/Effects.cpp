@@ -1,0 +1,76 @@
+#include "app/effects/MovingLabel.h"
+#include "app/effects/ParticleBlockExplosion.h"
+#include "app/ui/Builders.h"
+#include "classic/board/Scoring.h"
+#include "stage/play/Drift.h"
+#include "stage/play/EndlessLayer.h"
+
+namespace {
+
+constexpr float kNoteSize = 16;
+constexpr float kNoteWidth = 310;
+
+/// Notes stand just above the highest danger line.
+Vec2 notePlace() {
+    return fromUpperMiddle(160, 390);
+}
+
+Action lingerAndFade() {
+    return act::sequence(act::delay(2), act::fadeOut(1));
+}
+
+/// Empty for a group that is too small to praise.
+std::string_view cheerFor(int stars) {
+    if (stars >= 9) return "combo_awesome.png";
+    if (stars >= 7) return "combo_cool.png";
+    return stars >= 5 ? "combo_good.png" : "";
+}
+
+}  // namespace
+
+void EndlessLayer::removeNotes() {
+    for (Tag note : {kPreviewTag, kItemNoteTag, kPriceNoteTag}) removeChildByTag(note);
+}
+
+void EndlessLayer::showPreview(int stars) {
+    removeNotes();
+    const std::string text = localized("EventheConsumer", stars, getScore(stars));
+    MovingLabel* preview = scaled(MovingLabel::labelWithString(text, notePlace(), false, 45), 0.1F);
+    preview->runAction(act::sequence(act::scaleTo(0.15F, 0.3F), lingerAndFade()));
+    addChild(preview, kHudZ, kPreviewTag);
+}
+
+void EndlessLayer::showItemNote(Words text) {
+    removeNotes();
+    add(fitted(makeOutlinedLabel(std::move(text), kNoteSize), kNoteWidth), notePlace(), kHudZ, kItemNoteTag);
+}
+
+void EndlessLayer::showItemPrice(int price) {
+    removeNotes();
+    const std::string text = localized("useThisItemCostStars", price);
+    MovingLabel* note = MovingLabel::labelWithString(text, notePlace(), false, kNoteSize);
+    note->runAction(lingerAndFade());
+    addChild(fitted(note, kNoteWidth), kHudZ, kPriceNoteTag);
+}
+
+void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
+    const std::string_view picture = cleared ? "stage_clear.png" : cheerFor(stars);
+    if (picture.empty()) return;
+    Sprite* cheer = effectNode_->add(hidden(scaled(makeSprite(picture), 10)), fromLowerMiddle(160, 280), 1);
+    cheer->runAction(act::sequence(act::delay(delay), act::call(this, &EndlessLayer::applaud), act::show(),
+                                   act::scaleTo(0.15F, 1), act::blink(0.6F, 6), act::delay(1),
+                                   driftAway(4, fromUpperMiddle(160, 436))));
+}
+
+void EndlessLayer::applaud() {
+    playSound(Sound::Cheers);
+    playSound(Sound::Applause);
+    flash_->stopAllActions();
+    flash_->runAction(act::sequence(act::show(), act::fadeOut(0.2F), act::hide()));
+}
+
+void EndlessLayer::createBlockParticlesAt(Vec2 point, BlockColor color) {
+    if (bursts_.empty()) return;
+    bursts_[nextBurst_]->setPosition(point, color);
+    nextBurst_ = (nextBurst_ + 1) % bursts_.size();
+}

@@ -1,0 +1,99 @@
+#include "app/ui/Builders.h"
+#include "app/widgets/Switches.h"
+#include "classic/hub/MainLayer.h"
+#include "stage/model/GameManager.h"
+#include "stage/play/EndlessLayer.h"
+
+namespace {
+
+enum ButtonTag { kHomeTag = 1, kTapModeTag = 4, kResumeTag = 5 };
+
+constexpr Size kTileSize{80, 57};
+constexpr Size kSwitchSize{180, 40};
+constexpr Color kHomeBlue{71, 148, 200};
+constexpr Color kResumeGreen{69, 206, 126};
+constexpr Color kSwitchYellow{249, 196, 68};
+
+MenuItem* makePlate(Color tint, Size size, PressHandler onPress) {
+    NineSlice* plate = makeNineSlice("su_btnback.png", 10, size);
+    plate->setColor(tint);
+    return MenuItem::create(plate, std::move(onPress));
+}
+
+MenuItem* makeTile(Color tint, std::string_view icon, PressHandler onPress) {
+    MenuItem* tile = makePlate(tint, kTileSize, std::move(onPress));
+    tile->add(makeSprite(icon), tile->middle(), 1);
+    return tile;
+}
+
+MenuItem* makeTapModeSwitch(PressHandler onPress) {
+    MenuItem* item = makePlate(kSwitchYellow, kSwitchSize, std::move(onPress));
+    item->add(fitted(makeOutlinedLabel(localized("endlessmode"), 20), 130), {0.6F * item->width(), item->height() / 2}, 1);
+    updateModeSwitch(item, g_mainLayer->isOneTapMode);
+    return item;
+}
+
+}  // namespace
+
+void EndlessLayer::showOptionPanel() {
+    if (!takesInput()) return;
+    MainLayer::purchase(Request::Interstitial);
+    showPopup(true);
+    MainLayer::hideVesko();
+    g_mainLayer->hideBannerBar();
+    MainLayer::trackEvent("点击闯关暂停界面");
+
+    const auto [width, height] = winSize();
+    const float tileOffset = kTileSize.width / 2 + 10;
+    const PressHandler onPress{this, &EndlessLayer::onOptionButtonClicked};
+    removeChildByTag(kPausePanelTag);
+    Menu* panel = add(Menu::create(), {width, 0}, kPausePanelTag, kPausePanelTag);
+    panel->add(makeTile(kHomeBlue, "un_pauseuihomebtn.png", onPress), {width / 2 - tileOffset, 0.6F * height}, 0, kHomeTag);
+    panel->add(makeTile(kResumeGreen, "un_pauseuiconbtn.png", onPress), {width / 2 + tileOffset, 0.6F * height}, 0, kResumeTag);
+    panel->add(makeTapModeSwitch(onPress), {width / 2, 0.45F * height + 2}, 0, kTapModeTag);
+    panel->runAction(act::sequence(act::moveTo(0.3F, {width / 2 - 15, 0}), act::moveTo(0.1F, {8, 0}),
+                                   act::moveTo(0.05F, {0, 0})));
+}
+
+void EndlessLayer::onOptionButtonClicked(MenuItem* button) {
+    if (alert_) return;
+    playSound(Sound::Button);
+    switch (button->getTag()) {
+        case kHomeTag: return goHome();
+        case kResumeTag: return resumePlay();
+        default: return switchTapMode(button);
+    }
+}
+
+void EndlessLayer::goHome() {
+    MainLayer::trackEvent(fmt::format("{}关中返回闯关主界面", model_->stageIndex + 1));
+    MainLayer::saveVolume();
+    model_->saveGame();
+    model_->leavePlayLayer();
+    removeChildByTag(kPausePanelTag);
+    showPopup(false);
+    MainLayer::showVesko(VESKO::StageMode);
+}
+
+void EndlessLayer::resumePlay() {
+    g_mainLayer->showBannerBar();
+    Menu* panel = getChildByTag<Menu>(kPausePanelTag);
+    panel->setEnabled(false);
+    panel->stopAllActions();
+    panel->runAction(act::sequence(act::moveTo(0.3F, {-kLayoutWidth, 0}), act::removeSelf()));
+    showPopup(false);
+    MainLayer::showVesko(VESKO::StageMode);
+}
+
+void EndlessLayer::switchTapMode(MenuItem* button) {
+    MainLayer::trackEvent("点击闯关切换消除模式");
+    const bool oneTap = !g_mainLayer->isOneTapMode;
+    g_mainLayer->setTouchMode(oneTap);
+    updateModeSwitch(button, oneTap);
+    showAlert(localized(oneTap ? "havedSwitchto1mode" : "havedSwitchto2mode"));
+    MainLayer::trackEvent("消除模式", oneTap ? "点1下" : "点2下");
+}
+
+void EndlessLayer::showAlert(Words text) {
+    alert_ = add(makeNotice(std::move(text), [this] { removeChild(alert_); }), windowCenter(), kAlertZ);
+}
