@@ -61,6 +61,10 @@ def mode_name(index, texts):
     return write(canvas, texts[1], 77, 38, 11, CREAM, dark, width=118, align="left")
 
 
+def screen_title(text):
+    return label(text, 170, 32, 23, GOLD_LEAF, PLUM)
+
+
 def top_bar():
     canvas = Canvas(48, 44).wash([lighter(FRAME, 0.15), FRAME, darker(FRAME, 0.2)])
     canvas.fill(box(0, 40.5, 48, 1), lighter(FRAME, 0.3))
@@ -91,9 +95,7 @@ PICTURES = {
     "ActiveCenter/item_sign.png": lambda: icon("calendar", 32),
     # The modes hub.
     "endLess/bg_top.png": top_bar,
-    "endLess/moregame_title.png": worded(
-        lambda text: label(text, 170, 32, 23, GOLD_LEAF, PLUM), "More Modes", "更多玩法", "更多玩法"
-    ),
+    "endLess/moregame_title.png": worded(screen_title, "More Modes", "更多玩法", "更多玩法"),
     **{f"endLess/moregame_{index}.png": partial(mode_row, index) for index in range(3)},
     "endLess/moregame_title_0.png": worded(
         partial(mode_name, 0),
