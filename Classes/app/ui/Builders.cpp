@@ -8,6 +8,13 @@ NineSlice* makeNineSlice(std::string_view picture, float inset, Size size) {
     return NineSlice::create(ResourcePath::makeImagePath(picture), Insets::all(inset), size);
 }
 
+Sprite* makeBackdrop(std::string_view picture) {
+    Sprite* backdrop = makeSprite(picture);
+    backdrop->setPosition(windowCenter());
+    backdrop->stretchTo({winSize().width, visibleSize().height});
+    return backdrop;
+}
+
 ColorLayer* makeDimmer(int opacity) {
     return ColorLayer::create(kBlack, opacity);
 }

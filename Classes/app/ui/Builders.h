@@ -20,6 +20,8 @@ inline Vec2 windowCenter() {
 
 Sprite* makeSprite(std::string_view picture);
 NineSlice* makeNineSlice(std::string_view picture, float inset, Size size);
+/// A picture stretched over the whole screen, already in its place.
+Sprite* makeBackdrop(std::string_view picture);
 /// Black over the whole window. It blocks no touch.
 ColorLayer* makeDimmer(int opacity);
 

@@ -6,6 +6,7 @@
 #include "app/ui/Builders.h"
 #include "app/widgets/BalanceLabel.h"
 #include "classic/hub/MainLayer.h"
+#include "stage/play/EndlessLayer.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void MainLayer::storePropNum(PROPTYPE kind, int count) {
 void MainLayer::addProp(PROPTYPE kind, int count) {
     storePropNum(kind, cappedSum(getPropNum(kind), count));
     propLabelsDirty = true;
+    EndlessLayer::_isPropNumRefresh = true;
     if (kind != kPropRefresh && kind != kPropFill) reportCount(kind, getPropNum(kind));
 }
 

@@ -12,6 +12,8 @@
 #include "linkstars/screens/MainScene.h"
 #include "puzzle/play/DororAvuruzScene.h"
 #include "rewards/shop/ShopLayer.h"
+#include "stage/model/GameManager.h"
+#include "stage/popups/ResultLayer.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ void MainLayer::videoRewards() {
     if (ShopLayer::_isShowShop) return ShopLayer::videoCallBack(true);
     if (MainScene::isShowMainScene) return MainScene::videoCallBack(true);
     if (DororAvuruzScene::_instance) return DororAvuruzScene::videoCallBack(true);
+    if (std::exchange(ResultLayer::_isFromEndless, false)) return GameManager::get()->rescue();
     videoCallBack(true);
 }
 

@@ -8,6 +8,9 @@
 #include "events/window/ActiveCenterLayer.h"
 #include "linkstars/screens/MainScene.h"
 #include "puzzle/select/puzzleSelectLayer.h"
+#include "stage/model/GameManager.h"
+#include "stage/play/EndlessLayer.h"
+#include "stage/select/StageTableLayer.h"
 
 namespace {
 
@@ -95,6 +98,7 @@ void MenuState::onGamePlay(ActiveEventType screen) {
     const auto open = [](Scene* scene) { director().pushScene(scene, Transition::slideFromRight(0.33F)); };
     switch (screen) {
         case ActiveEventType::Puzzle: open(puzzleSelectLayer::scene()); break;
+        case ActiveEventType::StageMode: open(StageTableLayer::scene()); break;
         case ActiveEventType::LinkStars: open(MainScene::createWithNowLevelsLayer()); break;
         case ActiveEventType::Shop: MainLayer::onShop(); break;
         default: break;
@@ -121,10 +125,14 @@ void MenuState::onMenuEndLessPlay() {
     if (!takeNavigationLock()) return;
     playSound(Sound::Button);
     moreModesButton_->runAction(act::blink(0.8F, 10));
+    GameManager::get()->resumeRequested = false;
     MainLayer::trackEvent("点击星星闯关人数");
 }
 
-void MenuState::onPopupCancleClicked1() {}
+void MenuState::onPopupCancleClicked1() {
+    GameManager::get()->resumeRequested = true;
+    director().pushScene(EndlessLayer::scene(), Transition::slideFromBottom(0.5F));
+}
 
 void MenuState::showVideo() {
     if (!takesPress()) return;

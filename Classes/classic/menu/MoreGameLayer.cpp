@@ -27,8 +27,7 @@ bool isGuiding() {
 }  // namespace
 
 bool MoreGameLayer::init() {
-    add(makeSprite("endLess/background_layer0.png"), windowCenter())
-        ->stretchTo({winSize().width, visibleSize().height});
+    addChild(makeBackdrop("endLess/background_layer0.png"));
     addTopBar();
     add(makeOutlinedLabel("更多玩法敬请期待!", 15), fromTop(160, 80))
         ->setVisible(MainLayer::isLanguageChinese);

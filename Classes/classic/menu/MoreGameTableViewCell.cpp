@@ -6,6 +6,8 @@
 #include "classic/menu/MoreGameLayer.h"
 #include "puzzle/select/puzzleManager.h"
 #include "puzzle/select/puzzleSelectLayer.h"
+#include "stage/model/GameManager.h"
+#include "stage/select/StageTableLayer.h"
 
 namespace {
 
@@ -40,6 +42,10 @@ std::string MoreGameTableViewCell::progressText() const {
         case Mode::Puzzle:
             return fmt::format("{}/{}", puzzleManager::getInstance()->stagesPassed(),
                                puzzleManager::kStageCount);
+        case Mode::Stage: {
+            const GameManager* stages = GameManager::get();
+            return fmt::format("{}/{}", stages->getStageAllStars(), stages->getStageMaxStars());
+        }
         default: return {};
     }
 }
@@ -69,7 +75,7 @@ void MoreGameTableViewCell::StarUnionBeginGame() {
 void MoreGameTableViewCell::StageSceneBeginGame() {
     MainLayer::trackInBothLanguages("点击更多游戏-星星闯关", "Click moregame save star");
     playSound(Sound::Button);
-    launch(nullptr);
+    launch(StageTableLayer::scene());
 }
 
 void MoreGameTableViewCell::LimitStepBeginGame() {

@@ -1,7 +1,7 @@
 #include "stage/model/GameManager.h"
 
-#include "app/storage/CryptoFile.h"
 #include "classic/hub/MainLayer.h"
+#include "stage/data/SavedStage.h"
 #include "stage/model/StageKeys.h"
 #include "stage/play/EndlessLayer.h"
 
@@ -12,17 +12,8 @@ constexpr float kResumeFallDelay = 0.5F;
 constexpr float kResumeRowSpacing = 60;
 constexpr int kRescuedRows = 3;
 constexpr float kLeaveSeconds = 0.5F;
-constexpr int kEmptyCell = -1;
 
 }  // namespace
-
-/// The contents of "e_save.dat".
-struct GameManager::SavedGame {
-    std::int32_t stageIndex;
-    std::int32_t score;
-    std::int32_t unused;
-    stage::Grid<std::int32_t> colors;
-};
 
 void GameManager::setCurLayer(EndlessLayer* layer) {
     layer_ = layer;
@@ -53,32 +44,15 @@ void GameManager::resetStage() {
     layer_->resetUI();
 }
 
-std::optional<GameManager::SavedGame> GameManager::loadGame() const {
-    static_assert(sizeof(SavedGame) == 412);
-    logInfo("MainLayer::loadGame");
-    SavedGame saved{};
-    if (!CryptoFile(files::writable("e_save.dat")).readRecord(saved)) return std::nullopt;
-    const auto [lowest, highest] = std::ranges::minmax(saved.colors);
-    const bool hasStars = lowest >= kEmptyCell && highest > kEmptyCell && highest < kBlockColorCount;
-    const bool hasStage = saved.stageIndex >= 0 && saved.stageIndex < stageCount();
-    if (!hasStars || !hasStage || saved.score < 0) return std::nullopt;
-    return saved;
-}
-
 bool GameManager::resumeGame() {
-    const std::optional<SavedGame> saved = loadGame();
+    const std::optional<SavedStage> saved = SavedStage::loadGame(stageCount());
     if (!saved) return false;
     startAfresh();
     startFallDelay_ = kResumeFallDelay;
     stageIndex = saved->stageIndex;
     score = saved->score;
     bestScore = settings::getInt(stage::kBestScoreKey);
-    stage::Board stars;
-    for (GridCell cell : stage::kAllCells) {
-        const int color = saved->colors[cell];
-        if (color != kEmptyCell) stars[cell] = stage::Star{static_cast<BlockColor>(color)};
-    }
-    dropIn(stars, kResumeRowSpacing);
+    dropIn(saved->layout(), kResumeRowSpacing);
     return true;
 }
 

@@ -119,8 +119,6 @@ private:
     void recordScore();
     const STAGE_INFO& infoOf(int index) const;
 
-    struct SavedGame;
-    std::optional<SavedGame> loadGame() const;
     void startAfresh();
 
     static int roll(int count) { return static_cast<int>(lrand48() % count); }

@@ -59,7 +59,7 @@ void GameManager::recordScore() {
 
 void GameManager::saveGame() {
     if (!layer_) return;
-    ActiveCenterFile::getInstance()->saveData();
+    ActiveCenterFile::saveData();
     AdvManager::getInstance()->saveData();
     if (unlockedStage >= stageIndex) return;
     unlockedStage = stageIndex;

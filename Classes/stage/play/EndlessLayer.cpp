@@ -31,10 +31,11 @@ void EndlessLayer::addScenery() {
     addChild(makeBackdrop("endLess/background_layer0.png"));
     flash_ = add(hidden(makeSprite("white.png")), windowCenter(), kFlashZ);
     flash_->stretchTo(winSize());
-    frames::addSheet(ResourcePath::makeImagePath("plist/blocks.plist"));
-    boardNode_ = add(BatchNode::create(ResourcePath::makeImagePath("plist/blocks.png")), {0, 0});
+    frames::addSheet("plist/blocks.plist");
+    boardNode_ = add(BatchNode::create("plist/blocks.png"), {0, 0});
     for (int i = 0; i < kBurstCount; ++i) {
-        auto* burst = ParticleBlockExplosion::create(kSparksPerBurst, ParticleBlockExplosion::Style::StageMode);
+        auto* burst =
+            ParticleBlockExplosion::create(kSparksPerBurst, ParticleBlockExplosion::Style::StageMode);
         if (burst) bursts_.push_back(add(burst, {0, 0}, kEffectsZ));
     }
     effectNode_ = add(Node::create(), {0, 0}, kEffectsZ);

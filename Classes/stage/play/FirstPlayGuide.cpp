@@ -14,7 +14,8 @@ constexpr Color kGuideOrange{255, 136, 17};
 Node* makeSpeechBox(Words text) {
     NineSlice* box = makeNineSlice("bg_actguide.png", 24, {270, 60});
     box->add(scaled(makeSprite("endLess/star_smile.png"), 0.45F), {34, 31});
-    Label* words = box->add(makeParagraph(std::move(text), 14, {192, 50}, HAlign::Left, VAlign::Center), {160, 31});
+    Label* words =
+        box->add(makeParagraph(std::move(text), 14, {192, 50}, HAlign::Left, VAlign::Center), {160, 31});
     words->setColor(kGuideOrange);
     return box;
 }
@@ -63,9 +64,12 @@ void EndlessLayer::showGuideLayer() {
 
 Rect EndlessLayer::guideFocus() const {
     constexpr float kSide = Block::kSide;
-    const auto centerOf = [](GridCell cell) { return GameManager::originEBlockPositionAtRow(cell.row, cell.col); };
+    const auto centerOf = [](GridCell cell) {
+        return GameManager::originEBlockPositionAtRow(cell.row, cell.col);
+    };
     if (guideStep_ == GuideStep::PopThePair) {
-        return Rect::around((centerOf(kGuidePair[0]) + centerOf(kGuidePair[1])) / 2.0F, {2 * kSide + 6, kSide + 6});
+        return Rect::around((centerOf(kGuidePair[0]) + centerOf(kGuidePair[1])) / 2.0F,
+                            {2 * kSide + 6, kSide + 6});
     }
     if (guideStep_ == GuideStep::MindTheLine) {
         const float lineY = centerOf({model_->getEndRows(), 0}).y - kSide / 2;

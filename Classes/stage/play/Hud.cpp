@@ -1,6 +1,6 @@
 #include "app/effects/EasyOut.h"
 #include "app/ui/Builders.h"
-#include "app/widgets/Switches.h"
+#include "app/widgets/BalanceLabel.h"
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
 #include "stage/model/GameManager.h"
@@ -34,8 +34,8 @@ T* EndlessLayer::addToHud(Node* parent, T* node, Vec2 place) {
 }
 
 void EndlessLayer::addLabels() {
-    scoreLabel_ = addToHud(this, scaled(makeOutlinedLabel("0", kCaptionSize, kScoreYellow), 0.5F),
-                           fromTop(160, 416));
+    scoreLabel_ =
+        addToHud(this, scaled(makeOutlinedLabel("0", kCaptionSize, kScoreYellow), 0.5F), fromTop(160, 416));
     stageLabel_ = addToHud(this, anchored(makeCaption(), anchor::kLeft), fromTop(25, 456));
     targetLabel_ = addToHud(this, makeCaption(), fromTop(160, 456));
 }
@@ -51,7 +51,8 @@ void EndlessLayer::addButtons() {
 }
 
 void EndlessLayer::addPropButton(Menu* menu, const StageProp& prop, PressHandler onPress) {
-    MenuItem* button = addToHud(menu, makeButton(prop.picture, std::move(onPress)), fromTop(prop.buttonX, StageProp::kButtonY));
+    MenuItem* button = addToHud(menu, makeButton(prop.picture, std::move(onPress)),
+                                fromTop(prop.buttonX, StageProp::kButtonY));
     button->add(makeCountLabel(prop.kind), button->getContentSize().topRight(), 1, kCountTag);
     propButtons_[prop.kind] = button;
 }

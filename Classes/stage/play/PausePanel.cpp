@@ -1,4 +1,5 @@
 #include "app/ui/Builders.h"
+#include "app/widgets/PausePlates.h"
 #include "app/widgets/Switches.h"
 #include "classic/hub/MainLayer.h"
 #include "stage/model/GameManager.h"
@@ -10,28 +11,6 @@ enum ButtonTag { kHomeTag = 1, kTapModeTag = 4, kResumeTag = 5 };
 
 constexpr Size kTileSize{80, 57};
 constexpr Size kSwitchSize{180, 40};
-constexpr Color kHomeBlue{71, 148, 200};
-constexpr Color kResumeGreen{69, 206, 126};
-constexpr Color kSwitchYellow{249, 196, 68};
-
-MenuItem* makePlate(Color tint, Size size, PressHandler onPress) {
-    NineSlice* plate = makeNineSlice("su_btnback.png", 10, size);
-    plate->setColor(tint);
-    return MenuItem::create(plate, std::move(onPress));
-}
-
-MenuItem* makeTile(Color tint, std::string_view icon, PressHandler onPress) {
-    MenuItem* tile = makePlate(tint, kTileSize, std::move(onPress));
-    tile->add(makeSprite(icon), tile->middle(), 1);
-    return tile;
-}
-
-MenuItem* makeTapModeSwitch(PressHandler onPress) {
-    MenuItem* item = makePlate(kSwitchYellow, kSwitchSize, std::move(onPress));
-    item->add(fitted(makeOutlinedLabel(localized("endlessmode"), 20), 130), {0.6F * item->width(), item->height() / 2}, 1);
-    updateModeSwitch(item, g_mainLayer->isOneTapMode);
-    return item;
-}
 
 }  // namespace
 
@@ -48,9 +27,13 @@ void EndlessLayer::showOptionPanel() {
     const PressHandler onPress{this, &EndlessLayer::onOptionButtonClicked};
     removeChildByTag(kPausePanelTag);
     Menu* panel = add(Menu::create(), {width, 0}, kPausePanelTag, kPausePanelTag);
-    panel->add(makeTile(kHomeBlue, "un_pauseuihomebtn.png", onPress), {width / 2 - tileOffset, 0.6F * height}, 0, kHomeTag);
-    panel->add(makeTile(kResumeGreen, "un_pauseuiconbtn.png", onPress), {width / 2 + tileOffset, 0.6F * height}, 0, kResumeTag);
-    panel->add(makeTapModeSwitch(onPress), {width / 2, 0.45F * height + 2}, 0, kTapModeTag);
+    panel->add(makePausePlate("un_pauseuihomebtn.png", kHomePlateColor, kTileSize, onPress),
+               {width / 2 - tileOffset, 0.6F * height}, 0, kHomeTag);
+    panel->add(makePausePlate("un_pauseuiconbtn.png", kResumePlateColor, kTileSize, onPress),
+               {width / 2 + tileOffset, 0.6F * height}, 0, kResumeTag);
+    MenuItem* tapMode = makeTapModePlate(kSwitchSize, onPress);
+    showTapMode(panel->add(tapMode, {width / 2, 0.45F * height + 2}, 0, kTapModeTag),
+                g_mainLayer->isOneTapMode);
     panel->runAction(act::sequence(act::moveTo(0.3F, {width / 2 - 15, 0}), act::moveTo(0.1F, {8, 0}),
                                    act::moveTo(0.05F, {0, 0})));
 }
@@ -89,7 +72,7 @@ void EndlessLayer::switchTapMode(MenuItem* button) {
     MainLayer::trackEvent("点击闯关切换消除模式");
     const bool oneTap = !g_mainLayer->isOneTapMode;
     g_mainLayer->setTouchMode(oneTap);
-    updateModeSwitch(button, oneTap);
+    showTapMode(button, oneTap);
     showAlert(localized(oneTap ? "havedSwitchto1mode" : "havedSwitchto2mode"));
     MainLayer::trackEvent("消除模式", oneTap ? "点1下" : "点2下");
 }

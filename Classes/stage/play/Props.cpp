@@ -126,7 +126,8 @@ void EndlessLayer::runRocketAction(int col, bool fired) {
     Sprite* rocket = effect->add(makeBurningRocket(), GameManager::originEBlockPositionAtRow(0, col));
     if (!fired) return animateButton(*effect, kRocketProp, makeBurningRocket(), {0, -5});
     const Vec2 top = GameManager::originEBlockPositionAtRow(model_->getEndRows(), col);
-    rocket->runAction(act::sequence(act::easeSineIn(act::moveTo(kRocketFlightSeconds, top)), act::removeSelf()));
+    rocket->runAction(
+        act::sequence(act::easeSineIn(act::moveTo(kRocketFlightSeconds, top)), act::removeSelf()));
 }
 
 void EndlessLayer::BeginAI() {

@@ -23,7 +23,8 @@ struct GuideLayer::Rule {
 };
 
 bool GuideLayer::init() {
-    dialog_ = add(MainLayer::MakeDialogBg(kWidth, kHeight, "endLess/text_play_guide.png", true), windowCenter());
+    dialog_ =
+        add(MainLayer::MakeDialogBg(kWidth, kHeight, "endLess/text_play_guide.png", true), windowCenter());
     dialog_->add(MainLayer::MakePanelBg(260, 300), {kWidth / 2, kHeight / 2 + 10});
     if (type_ == MoreGameType::StageMode) {
         addIntro("endlesstip1");

@@ -2,6 +2,7 @@
 
 #include "app/ads/AdvManager.h"
 #include "app/ui/Builders.h"
+#include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "stage/model/GameManager.h"
 
@@ -33,11 +34,12 @@ bool ResultLayer::init() {
     container_ = add(makeNineSlice("endLess/bg_stage.png", 13, {kWidth, kHeight}), windowCenter());
     container_->setOpacity(0);
     Sprite* light = container_->add(scaled(makeSprite("endLess/bg_effect.png"), 1.3F), kMiddle + Vec2{0, 10});
-    light->runAction(act::repeatForever(act::rotateBy(30, 360)));
+    light->runAction(spinForever(30, 360));
 
     menu_ = addMenu(container_, kMenuZ);
     kind_ == Kind::Cleared ? addSuccess() : addFailure();
-    menu_->add(makeButton("endLess/btnClose.png", {this, &ResultLayer::onResultCancel}), {kWidth - 15, kHeight + 15});
+    menu_->add(makeButton("endLess/btnClose.png", {this, &ResultLayer::onResultCancel}),
+               {kWidth - 15, kHeight + 15});
     if (LanguageUtil::_currLanguageType == kLanguageSimplifiedChinese) {
         Label* tip = fitted(makeOutlinedLabel(GameManager::get()->getRandomTips(), 12), 310);
         container_->add(tip, {kWidth / 2, -40}, kTipZ);
@@ -60,7 +62,8 @@ void ResultLayer::addFailure() {
     Sprite* caption = scaled(makeSprite("endLess/resultText.png"), 0.9F);
     MenuItem* rescue = addChoice(Choice::Rescue, caption, kRightButtonX);
     caption->setPositionX(caption->getPositionX() + 10);
-    rescue->add(scaled(makeSprite("un_pauseuiconbtn.png"), 0.9F), {0.15F * rescue->width(), rescue->height() / 2}, 1);
+    rescue->add(scaled(makeSprite("un_pauseuiconbtn.png"), 0.9F),
+                {0.15F * rescue->width(), rescue->height() / 2}, 1);
 }
 
 void ResultLayer::addSuccess() {
@@ -69,8 +72,9 @@ void ResultLayer::addSuccess() {
     for (int index = 0; index < kStarsPerStage; ++index) {
         const bool earned = index < model->getCurStageStars();
         const Action chime = earned ? act::call([] { playSound(Sound::ResultStar); }) : Action();
-        scaled(addStar(index, earned), 0)->runAction(
-            act::sequence(act::delay((index + 1) * kStarInterval), chime, act::scaleTo(kGrowSeconds, 1)));
+        scaled(addStar(index, earned), 0)
+            ->runAction(
+                act::sequence(act::delay((index + 1) * kStarInterval), chime, act::scaleTo(kGrowSeconds, 1)));
     }
     addMascot("endLess/star_smile.png", "endLess/title_success.png");
     MainLayer::trackEvent(fmt::format("通过闯关第{}关", model->stageIndex));

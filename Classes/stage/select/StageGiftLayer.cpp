@@ -30,8 +30,8 @@ Node* StageGiftLayer::makeStarPlate() {
     NineSlice* plate = makeNineSlice("endLess/bg_num.png", 9, {73, 23});
     plate->add(scaled(makeSprite("endLess/icon_0.png"), 0.65F), plate->middle() - Vec2{15, 0});
     const int stars = std::min(model->getStageMaxStars(), model->getStageAllStars());
-    DigitLabel* number = DigitLabel::create(std::to_string(stars),
-                                            ResourcePath::makeImagePath("endLess/num_text.png"), {12, 15}, '/');
+    DigitLabel* number = DigitLabel::create(
+        std::to_string(stars), ResourcePath::makeImagePath("endLess/num_text.png"), {12, 15}, '/');
     plate->add(anchored(number, anchor::kLeft), plate->middle());
     return plate;
 }
