@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kNoteSize = 16;
 constexpr float kNoteWidth = 310;
+constexpr float kClearCheerY = 402;
+constexpr float kClearCheerScale = 0.45F;
 
 /// Notes stand just above the highest danger line.
 Vec2 notePlace() {
@@ -34,7 +36,8 @@ void EndlessLayer::removeNotes() {
 
 void EndlessLayer::showPreview(int stars) {
     removeNotes();
-    const std::string text = localized("EventheConsumer", stars, getScore(stars));
+    const std::string text =
+        localized(stars == 1 ? "endlesssingle" : "EventheConsumer", stars, getScore(stars));
     MovingLabel* preview = scaled(MovingLabel::labelWithString(text, notePlace(), false, 45), 0.1F);
     preview->runAction(act::sequence(act::scaleTo(0.15F, 0.3F), lingerAndFade()));
     addChild(preview, kHudZ, kPreviewTag);
@@ -56,10 +59,12 @@ void EndlessLayer::showItemPrice(int price) {
 void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
     const std::string_view picture = cleared ? "stage_clear.png" : cheerFor(stars);
     if (picture.empty()) return;
-    Sprite* cheer = effectNode_->add(hidden(scaled(makeSprite(picture), 10)), fromLowerMiddle(160, 280), 1);
+    // The result pop-up fills the middle of the screen, so the cheer for a cleared stage stands above it.
+    const Vec2 place = cleared ? fromUpperMiddle(160, kClearCheerY) : fromLowerMiddle(160, 280);
+    Sprite* cheer = effectNode_->add(hidden(scaled(makeSprite(picture), 10)), place, 1);
     cheer->runAction(act::sequence(act::delay(delay), act::call(this, &EndlessLayer::applaud), act::show(),
-                                   act::scaleTo(0.15F, 1), act::blink(0.6F, 6), act::delay(1),
-                                   driftAway(4, fromUpperMiddle(160, 436))));
+                                   act::scaleTo(0.15F, cleared ? kClearCheerScale : 1), act::blink(0.6F, 6),
+                                   act::delay(1), driftAway(4, fromUpperMiddle(160, 436))));
 }
 
 void EndlessLayer::applaud() {

@@ -112,6 +112,7 @@ private:
     template <class T>
     T* addToHud(Node* parent, T* node, Vec2 place);
     void addDeadLine();
+    void showUI();
     void updateHud();
     void updateDeadLine();
     static Label* makeCountLabel(PROPTYPE kind);

@@ -70,9 +70,14 @@ void EndlessLayer::refreshProp(PROPTYPE kind) {
 void EndlessLayer::resetUI() {
     stageLabel_->setString(localized("levelNum", model_->stageIndex + 1));
     targetLabel_->setString(localized("targetNum", model_->getClearScore()));
-    for (const auto& [node, place] : hud_) comeInFromAbove(*node, place, kHudLift);
     clearDeadLine();
     addDeadLine();
+    showUI();
+}
+
+void EndlessLayer::showUI() {
+    for (const auto& [node, place] : hud_) comeInFromAbove(*node, place, kHudLift);
+    for (Sprite* line : dangerLines_) comeInFromAbove(*line, line->getPosition(), fromLowerMiddle(0, 220).y);
 }
 
 void EndlessLayer::addDeadLine() {
@@ -80,7 +85,6 @@ void EndlessLayer::addDeadLine() {
     for (int col = firstColumn; col < firstColumn + model_->getRuleCols(); ++col) {
         const Vec2 place = GameManager::originEBlockPositionAtRow(model_->getEndRows(), col) - Vec2{0, 5};
         dangerLines_.push_back(add(Sprite::create(), place));
-        comeInFromAbove(*dangerLines_.back(), place, fromLowerMiddle(0, 220).y);
     }
     updateDeadLine();
 }

@@ -124,7 +124,7 @@ void EndlessLayer::runMagicAction() {
 void EndlessLayer::runRocketAction(int col, bool fired) {
     Node* effect = replacePropEffect();
     Sprite* rocket = effect->add(makeBurningRocket(), GameManager::originEBlockPositionAtRow(0, col));
-    if (!fired) return animateButton(*effect, kRocketProp, makeBurningRocket(), {0, -5});
+    if (!fired) return animateButton(*effect, kRocketProp, scaled(makeBurningRocket(), 0.75F), {0, 2});
     const Vec2 top = GameManager::originEBlockPositionAtRow(model_->getEndRows(), col);
     rocket->runAction(
         act::sequence(act::easeSineIn(act::moveTo(kRocketFlightSeconds, top)), act::removeSelf()));

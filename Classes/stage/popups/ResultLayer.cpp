@@ -62,7 +62,7 @@ void ResultLayer::addFailure() {
     Sprite* caption = scaled(makeSprite("endLess/resultText.png"), 0.9F);
     MenuItem* rescue = addChoice(Choice::Rescue, caption, kRightButtonX);
     caption->setPositionX(caption->getPositionX() + 10);
-    rescue->add(scaled(makeSprite("un_pauseuiconbtn.png"), 0.9F),
+    rescue->add(scaled(makeSprite("un_pauseuiconbtn.png"), 0.7F),
                 {0.15F * rescue->width(), rescue->height() / 2}, 1);
 }
 

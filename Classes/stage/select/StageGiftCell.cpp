@@ -23,7 +23,7 @@ bool StageGiftCellItem::init() {
     setPicture(ResourcePath::makeImagePath("endLess/gift_normal.png"));
     icon_ = add(makeSprite(iconOf(gift_.propId)), {width() / 2, 48});
     Label* count = makeLabel(fmt::format("×{}", gift_.count), 13, kCountBrown);
-    add(count, icon_->getPosition() + Vec2{13, -icon_->height() / 4 - 3});
+    add(count, icon_->getPosition() + Vec2{24, -9});
     lock_ = add(makeSprite("endLess/gift_lock.png"), middle());
     threshold_ = add(makeLabel(std::to_string(gift_.starsNeeded), 18), {width() / 2 + 5, 16});
     mark_ = add(hidden(makeSprite("daily_mark.png")), {width() - 12, height() - 10}, 2);

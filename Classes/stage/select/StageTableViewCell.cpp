@@ -19,9 +19,9 @@ bool StageCellItem::init() {
     const bool current = stageIndex_ == model->unlockedStage;
     setPicture(ResourcePath::makeImagePath("endLess/img_normal.png"));
     if (current) add(makeSprite("endLess/img_current.png"), middle());
+    lock_ = add(makeSprite("endLess/img_lock.png"), middle());
     add(makeLabel(std::to_string(stageIndex_ + 1), 18, current ? kCurrentNumberBlue : kNumberBrown),
         middle());
-    lock_ = add(makeSprite("endLess/img_lock.png"), middle());
     setLock(stageIndex_ > model->unlockedStage);
     addStars(model->getStageStars(stageIndex_));
     return true;

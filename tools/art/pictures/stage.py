@@ -34,7 +34,7 @@ def current_mark():
 
 
 def lock_veil(size, radius, color, alpha, lock_size, x, y):
-    """It lies over a whole button, which still shows through."""
+    """It lies over a whole button or card."""
     canvas = Canvas(*size).put(slab(*size, color, radius), alpha=alpha)
     return canvas.put(icon("lock", lock_size), x, y)
 
@@ -134,7 +134,7 @@ PICTURES = {
     "title_text.png": worded(screen_title, "Star Stages", "星星闯关", "星星闖關"),
     "img_normal.png": lambda: slab(*STAGE_BUTTON, SAND, 12),
     "img_current.png": current_mark,
-    "img_lock.png": partial(lock_veil, STAGE_BUTTON, 12, mix(GREY, FRAME, 0.5), 0.66, 18, 50, 11),
+    "img_lock.png": partial(lock_veil, STAGE_BUTTON, 12, lighter(FRAME, 0.38), 1, 18, 50, 11),
     **{f"stageStars{earned}.png": partial(rating_star, 16, earned) for earned in (0, 1)},
     # Play.
     "guide.png": lambda: icon_button(glyph("question", 12), 22, PURPLE),
@@ -144,7 +144,7 @@ PICTURES = {
     **{f"line_{level}.png": partial(danger_line, level) for level in range(len(DANGER_COLORS))},
     **{f"e_{name}.png": partial(score_tag, color) for name, color in TILE_COLORS.items()},
     "/Images-android/e_block_stone.png": stone_cover,
-    "/Images-android/text_highscore.png": lambda: digit_strip("0123456789", 10, 12),
+    "/Images-android/text_highscore.png": lambda: digit_strip("0123456789", 10, 12, outline=None),
     # The result.
     "title_success.png": worded(ribbon_title, "Well Done!", "闯关成功", "闖關成功"),
     "title_fail.png": worded(ribbon_title, "So Close!", "闯关失败", "闖關失敗"),
@@ -170,5 +170,5 @@ PICTURES = {
     "icon_0.png": lambda: icon("lucky_star", 30),
     "num_text.png": lambda: digit_strip("/0123456789", 12, 15),
     "gift_normal.png": gift_card,
-    "gift_lock.png": partial(lock_veil, GIFT_CARD, 12, darker(FRAME, 0.35), 0.7, 22, 61, 13),
+    "gift_lock.png": partial(lock_veil, GIFT_CARD, 12, darker(FRAME, 0.2), 0.58, 22, 61, 13),
 }
