@@ -212,3 +212,14 @@ TextPicture rasterizeText(const TextBlock& block, float pixelsPerPoint) {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig holds its patterns by offset, so the leak checker cannot see that they are still in use.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

@@ -60,7 +60,7 @@ TEST_F(Widgets, EveryGuideStepHasATextThatFitsItsPanel) {
             for (int step = 1; step <= kLastGuideStep; ++step) {
                 const GuideLayout layout = guideLayout(step, {.chinese = MainLayer::isLanguageChinese});
                 const float top = layout.textPosition.y + kGuideTextBox.height / 2;
-                const Size text = measureText({guideText(step), layout.fontSize, {kGuideTextBox.width, 0}});
+                const Size text = measureText({guideText(step), layout.fontSize, {kGuideLineWidth, 0}});
                 EXPECT_LE(text.height, top) << "step " << step;
             }
         });

@@ -15,6 +15,12 @@ bool hubIsReady() {
     return g_mainLayer && !director().isChangingScene();
 }
 
+/// A first run greets the player with a guide, which would lie over the screen that was asked for.
+void dismissGuides() {
+    constexpr int kLongestChain = 4;
+    for (int i = 0; i < kLongestChain; ++i) g_mainLayer->showGuide();
+}
+
 }  // namespace
 
 Driver::Driver(const desktop::Options& options)
@@ -97,6 +103,7 @@ bool Driver::open(const std::string& screen) {
     if (listed == listedScreens().end() || host_->isInBackground()) return false;
     for (int steps = 0; steps < kLongestWaitForHub && !hubIsReady(); ++steps) step();
     if (!hubIsReady()) return false;
+    dismissGuides();
     listed->second();
     step();
     return true;

@@ -18,6 +18,8 @@ enum GuideStep : int {
 };
 
 inline constexpr Size kGuideTextBox{192, 144};
+/// The box reaches the panel's rim, so lines break a little before its end.
+inline constexpr float kGuideLineWidth = 184;
 
 /// What a step's layout depends on.
 struct GuideSetting {

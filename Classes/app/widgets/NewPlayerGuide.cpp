@@ -45,8 +45,9 @@ Node* makePanel(int step, const GuideLayout& layout) {
                                     layout.panelSize);
     panel->setScale(Block::s_scale);
     panel->add(makeSprite("icon_guide.png"), {30, 30.5});
-    Label* text = makeParagraph(guideText(step), layout.fontSize, kGuideTextBox, HAlign::Left);
-    panel->add(text, layout.textPosition)->setColor(kTextColor);
+    Label* text = makeParagraph(guideText(step), layout.fontSize, {kGuideLineWidth, 0}, HAlign::Left);
+    const Vec2 corner = layout.textPosition + Vec2{-kGuideTextBox.width, kGuideTextBox.height} / 2.0F;
+    panel->add(anchored(text, anchor::kTopLeft), corner)->setColor(kTextColor);
     if (step == kGuideCollectCards) addLoginNote(panel, layout.textPosition + Vec2{0, 17});
     return panel;
 }

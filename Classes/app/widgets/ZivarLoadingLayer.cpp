@@ -36,7 +36,7 @@ bool ZivarLoadingLayer::init() {
     Sprite* picture = anchored(Sprite::createWithFrame("zivar_loading1.png"), anchor::kBottom);
     add(picture, windowCenter())->setScale(Block::s_scale);
     picture->runAction(act::repeatForever(animation));
-    Label* text = anchored(makeLabel(localized("zivarloading_tips"), 14), anchor::kTop);
+    Label* text = anchored(makeOutlinedLabel(localized("zivarloading_tips"), 14), anchor::kTop);
     add(text, windowCenter() - Vec2{0, 10})->setScale(Block::s_scale);
 
     scheduleOnce(&ZivarLoadingLayer::close, kShownSeconds);

@@ -1,3 +1,4 @@
+#include "app/Skins.h"
 #include "app/ads/AdvVideoTips.h"
 #include "app/ui/Builders.h"
 #include "app/widgets/AlertView.h"
@@ -7,7 +8,9 @@
 #include "app/widgets/ZivarLoadingLayer.h"
 #include "app/widgets/ZivarLoadingTips.h"
 #include "classic/hub/MainLayer.h"
+#include "classic/menu/MenuState.h"
 #include "classic/menu/MoreGameLayer.h"
+#include "rewards/lottery/Lottery.h"
 #include "tools/drive/Screens.h"
 
 namespace {
@@ -22,6 +25,19 @@ drive::ScreenOpener toast(const char* key, bool success) {
 drive::ScreenOpener guide(int step) {
     return [=] {
         NewPlayerGuide::getInstance()->addGuide(g_mainLayer, {160, 36}, fromLowerMiddle(160, 215), step);
+    };
+}
+
+/// Puts a skin into the event table for a few minutes and builds the menu again.
+drive::ScreenOpener skin(Skin number) {
+    return [=] {
+        Lottery::GetInstance()->db_clearTable();
+        Lottery::GetInstance()->db_insert(lotteryItem{
+            .type = PopType::Skin, .level = number, .begin = wallClock() - 1, .end = wallClock() + 300});
+        if (MenuState* menu = g_mainLayer->getMenueState()) {
+            menu->onExit();
+            menu->onEnter();
+        }
     };
 }
 
@@ -71,6 +87,9 @@ const drive::ScreenList kScreens{
      [] {
          g_mainLayer->addChild(AlertView::askToResume(nullptr, nullptr), hub_tag::kVeil, hub_tag::kQuestion);
      }},
+    {"skin-festival", skin(kSkinFestival)},
+    {"skin-new-year", skin(kSkinNewYear)},
+    {"skin-winter", skin(kSkinWinter)},
     {"tap-mode-notice", openTapModeNotice},
     {"toast-failure", toast("videoNochiance", false)},
     {"toast-success", toast("fly_video_all", true)},
