@@ -2,6 +2,7 @@
 #include "linkstars/data/LangUtil.h"
 #include "linkstars/screens/PopupBase.h"
 #include "linkstars/screens/SelectBagLayer.h"
+#include "rewards/shop/ShopLayer.h"
 #include "tests/linkstars/LinkStarsTest.h"
 
 namespace {
@@ -90,7 +91,8 @@ TEST_F(LinkStars, BoughtHintsGetDearerUntilTheNextDay) {
     play({.clock = Launch::kUsualClock + 3600}, [&](Player& player) { buy(player, {15, 20}); });
     play({.clock = Launch::kUsualClock + Launch::kDay}, [&](Player& player) {
         buy(player, {8, 10, 15, 0});
-        EXPECT_EQ(player.findAll("dui.png").size(), 6) << "fourteen lucky stars buy no fourth hint";
+        player.waitForScene();
+        EXPECT_TRUE(player.sees<ShopLayer>()) << "fourteen lucky stars buy no fourth hint";
     });
 }
 
