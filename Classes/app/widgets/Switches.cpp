@@ -70,14 +70,14 @@ void alignItems(Menu* menu, float spacing) {
     }
 }
 
-Node* makeNotice(Words message, PressHandler onOk) {
+Node* makeNotice(Words message, PressHandler onOk, Words okCaption) {
     Node* panel = MainLayer::MakeDialogBg(281, 167, "text_tishi.png", true);
     const auto [width, height] = panel->getContentSize();
     Label* text = makeParagraph(std::move(message), 15, {width - 30, 0});
     if (LanguageUtil::_currLanguageType == kLanguageRussian) text->setScale(0.9F);
     panel->add(anchored(text, anchor::kTop), {width / 2, height - 50});
     panel->add(makeSprite("line.png"), {width / 2, height / 2 - 20});
-    MenuItem* ok = makeButton("btn_long.png", "OK", 20, std::move(onOk));
+    MenuItem* ok = makeButton("btn_long.png", std::move(okCaption), 20, std::move(onOk));
     addMenu(panel)->add(anchored(ok, anchor::kBottom), {width / 2, 15});
     return panel;
 }

@@ -11,4 +11,4 @@ Sprite* updateModeSwitch(MenuItem* item, bool oneTap);
 /// Lays the menu's visible items out in a column around its position.
 void alignItems(Menu* menu, float spacing);
 /// A titled panel with a message and an OK button. The caller places it, and removes it in `onOk`.
-Node* makeNotice(Words message, PressHandler onOk);
+Node* makeNotice(Words message, PressHandler onOk, Words okCaption = "OK");

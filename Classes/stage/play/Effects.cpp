@@ -9,8 +9,7 @@ namespace {
 
 constexpr float kNoteSize = 16;
 constexpr float kNoteWidth = 310;
-constexpr float kClearCheerY = 402;
-constexpr float kClearCheerScale = 0.45F;
+constexpr float kClearCheerScale = 0.38F;
 
 /// Notes stand just above the highest danger line.
 Vec2 notePlace() {
@@ -57,14 +56,21 @@ void EndlessLayer::showItemPrice(int price) {
 }
 
 void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
-    const std::string_view picture = cleared ? "stage_clear.png" : cheerFor(stars);
-    if (picture.empty()) return;
-    // The result pop-up fills the middle of the screen, so the cheer for a cleared stage stands above it.
-    const Vec2 place = cleared ? fromUpperMiddle(160, kClearCheerY) : fromLowerMiddle(160, 280);
+    if (cleared) {
+        // The result pop-up fills the middle of the screen, so this cheer takes the place of the target.
+        clearSubScore();
+        targetLabel_->setString("");
+        showCheer("stage_clear.png", fromTop(160, 455), kClearCheerScale, delay);
+    } else if (const std::string_view picture = cheerFor(stars); !picture.empty()) {
+        showCheer(picture, fromLowerMiddle(160, 280), 1, delay);
+    }
+}
+
+void EndlessLayer::showCheer(std::string_view picture, Vec2 place, float scale, float delay) {
     Sprite* cheer = effectNode_->add(hidden(scaled(makeSprite(picture), 10)), place, 1);
     cheer->runAction(act::sequence(act::delay(delay), act::call(this, &EndlessLayer::applaud), act::show(),
-                                   act::scaleTo(0.15F, cleared ? kClearCheerScale : 1), act::blink(0.6F, 6),
-                                   act::delay(1), driftAway(4, fromUpperMiddle(160, 436))));
+                                   act::scaleTo(0.15F, scale), act::blink(0.6F, 6), act::delay(1),
+                                   driftAway(4, fromUpperMiddle(160, 436))));
 }
 
 void EndlessLayer::applaud() {

@@ -32,7 +32,7 @@ void EndlessLayer::addScenery() {
     flash_ = add(hidden(makeSprite("white.png")), windowCenter(), kFlashZ);
     flash_->stretchTo(winSize());
     frames::addSheet("plist/blocks.plist");
-    boardNode_ = add(BatchNode::create("plist/blocks.png"), {0, 0});
+    boardNode_ = add(BatchNode::create("plist/blocks.png"), {0, 0}, kBoardZ);
     for (int i = 0; i < kBurstCount; ++i) {
         auto* burst =
             ParticleBlockExplosion::create(kSparksPerBurst, ParticleBlockExplosion::Style::StageMode);
@@ -100,6 +100,7 @@ void EndlessLayer::showPopup(bool dim, bool overPanel) {
 
 void EndlessLayer::showResultLayer(ResultLayer::Kind kind) {
     removeChildByTag(kResultTag);
+    removeNotes();
     showPopup(true);
     addChild(ResultLayer::create(kind), kResultTag, kResultTag);
 }

@@ -79,7 +79,7 @@ public:
     bool isGuidingFirstStage() const;
 
 private:
-    enum Z { kEffectsZ = 2, kHudZ = 3, kRulesPageZ = 103, kFlashZ = 999, kAlertZ = 1000 };
+    enum Z { kBoardZ = 1, kEffectsZ = 2, kHudZ = 3, kRulesPageZ = 103, kFlashZ = 999, kAlertZ = 1000 };
     /// Those up to the result pop-up are z orders too.
     enum Tag {
         kDimmerTag = 100,
@@ -118,6 +118,7 @@ private:
     static Label* makeCountLabel(PROPTYPE kind);
 
     void removeNotes();
+    void showCheer(std::string_view picture, Vec2 place, float scale, float delay);
     void applaud();
 
     void OnBoomClicked() { onPropClicked(kBombProp); }

@@ -78,5 +78,6 @@ void EndlessLayer::switchTapMode(MenuItem* button) {
 }
 
 void EndlessLayer::showAlert(Words text) {
-    alert_ = add(makeNotice(std::move(text), [this] { removeChild(alert_); }), windowCenter(), kAlertZ);
+    const auto close = [this] { removeChild(alert_); };
+    alert_ = add(makeNotice(std::move(text), close, localized("ok")), windowCenter(), kAlertZ);
 }

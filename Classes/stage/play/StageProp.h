@@ -19,7 +19,7 @@ struct StageProp {
 };
 
 inline constexpr StageProp kBombProp{kPropBomb, "endLess/img_boom.png", "endlessboom", "炸弹", 295};
-inline constexpr StageProp kMagicProp{kPropMagicCube, "endLess/img_magic.png", "endlessmagic", "魔方", 260};
+inline constexpr StageProp kMagicProp{kPropMagicCube, "endLess/img_magic.png", "endlessmagic", "魔方", 263};
 inline constexpr StageProp kRocketProp{kPropRocket, "endLess/img_rocket.png", "endlessrocket", "火箭", 230};
 
 inline constexpr std::array kStageProps{&kBombProp, &kMagicProp, &kRocketProp};

@@ -72,6 +72,14 @@ def score_tag(color):
     return canvas.fill(shape, [darker(color, 0.05), darker(color, 0.3)])
 
 
+def score_digits():
+    """Widened to fill their cells, since they are shown very small."""
+    canvas = Canvas(100, 12)
+    for digit in range(10):
+        canvas.fill(text_shape(str(digit), 14.5).scaled(1.2, 1).moved(10 * digit + 5, 6), WHITE)
+    return canvas
+
+
 def rain():
     canvas, chance = Canvas(240, 260), random.Random(6)
     drop = path("M 0 0 C 7 9 4 13 0 13 C -4 13 -7 9 0 0 Z")
@@ -144,10 +152,10 @@ PICTURES = {
     **{f"line_{level}.png": partial(danger_line, level) for level in range(len(DANGER_COLORS))},
     **{f"e_{name}.png": partial(score_tag, color) for name, color in TILE_COLORS.items()},
     "/Images-android/e_block_stone.png": stone_cover,
-    "/Images-android/text_highscore.png": lambda: digit_strip("0123456789", 10, 12, outline=None),
+    "/Images-android/text_highscore.png": score_digits,
     # The result.
     "title_success.png": worded(ribbon_title, "Well Done!", "闯关成功", "闖關成功"),
-    "title_fail.png": worded(ribbon_title, "So Close!", "闯关失败", "闖關失敗"),
+    "title_fail.png": worded(ribbon_title, "Out of Room!", "闯关失败", "闖關失敗"),
     "star_cry.png": lambda: Canvas(116, 128).put(mascot(116, "sad"), y=60),
     "bg_cry.png": rain,
     "bg_shader.png": lambda: Canvas(240, 100).shadow(ellipse(120, 50, 92, 26), 7, 0, fade(INK, 0.6)),
