@@ -73,11 +73,11 @@ MenuItem* DororAvuruzScene::addButton(Button button, std::string_view picture, V
 
 void DororAvuruzScene::addPropButton(PROPTYPE kind, Button button, std::string_view picture, float right) {
     MenuItem* const item = addButton(button, picture, anchor::kRight, {right, kButtonRow});
-    Label* const count = Label::create("0", "Arial", 12);
+    const Sprite* const plate =
+        item->add(makeSprite("prop_count.png"), item->getContentSize().topRight() - Vec2(5, 1));
+    Label* const count = fitted(Label::create("0", "Arial", 12), plate->width() - 5);
     count->setColor(kCountColor);
-    count->setOutline(Label::kInk, 2.5f);
-    propButtons_[kind] = {item,
-                          item->add(anchored(count, anchor::kTopRight), item->getContentSize().topRight())};
+    propButtons_[kind] = {item, item->add(count, plate->getPosition())};
 }
 
 void DororAvuruzScene::updateItemRemainder() {
