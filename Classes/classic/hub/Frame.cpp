@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kOptionGuardFrames = 40;
+/// In front of the night sky, and behind the snow.
+constexpr int kRedSkyZ = -1;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ void MainLayer::update(float seconds) {
 void MainLayer::updateSkin() {
     const int skin = activeSkin();
     if (hasSnow(skin)) addSnow(this);
-    showRedBackground(this, skin == kSkinNewYear);
+    showRedBackground(this, skin == kSkinNewYear, kRedSkyZ);
 }
 
 void MainLayer::updateFlyVideo() {

@@ -7,6 +7,7 @@
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsManager.h"
+#include "rewards/level/LevelUpAwardLayer.h"
 #include "rewards/missions/AchievementManager.h"
 
 namespace {
@@ -116,6 +117,8 @@ void ResultState::countBonus(float seconds) {
         owner->checkStageClear();
     }
     if (resultBonusLeft > 0 || owner->shownScore != owner->score || !isOver(endPause_, seconds)) return;
+    // An offer that opened under a level's award would take its touches, and run out unseen.
+    if (LevelUpAwardLayer::isAnyShown()) return;
     if (owner->isStageCleared()) {
         changeStage();
     } else {

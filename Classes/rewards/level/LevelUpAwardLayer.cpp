@@ -62,15 +62,13 @@ void LevelUpAwardLayer::addButtons(Node* panel) {
 }
 
 void LevelUpAwardLayer::onEnter() {
+    ++shownCount_;
     g_mainLayer->showPopup(true);
 }
 
 /// A second award may be waiting under this one; the hub stays locked for it.
 void LevelUpAwardLayer::onExit() {
-    const bool another = std::ranges::any_of(g_mainLayer->getChildren(), [this](Node* child) {
-        return child != this && child->isRunning() && dynamic_cast<LevelUpAwardLayer*>(child);
-    });
-    if (!another) g_mainLayer->showPopup(false);
+    if (--shownCount_ == 0) g_mainLayer->showPopup(false);
 }
 
 void LevelUpAwardLayer::onClickButton(MenuItem* button) {

@@ -19,7 +19,7 @@ ICONS = [(color, name) for color, *_, names in SECTIONS for name in names]
 
 
 def menu_button(text):
-    canvas = Canvas(58, 54).put(icon_button(icon("crown", 29), 42, PURPLE), y=21)
+    canvas = Canvas(58, 60).put(icon_button(icon("crown", 29), 42, PURPLE), y=21)
     return write(canvas, text, 29, 46, 13, height=17)
 
 
