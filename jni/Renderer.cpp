@@ -4,6 +4,7 @@
 
 #include "app/Prelude.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/StepPacer.h"
 #include "engine/io/Files.h"
 #include "jni/AppDelegate.h"
 #include "jni/JavaPlatform.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr jint kKeyCodeBack = 4;
 constexpr jint kKeyCodeMenu = 82;
+
+/// Empty until the first frame after a launch or a pause.
+std::optional<StepPacer> pacer;
 
 bool isLaunched() {
     return director().getFrameSize() != Size{};
@@ -45,9 +49,13 @@ JNIEXPORT void Java_com_tavro_engine_Renderer_nativeInit(JNIEnv*, jobject, jint 
     AppDelegate::applicationDidFinishLaunching({width, height});
 }
 
-/// A frame is this, with the time since the last one, and then `nativeRender`.
-JNIEXPORT void Java_com_tavro_engine_Renderer_nativeUpdate(JNIEnv*, jobject, jdouble seconds) {
-    if (isLaunched()) director().advance(seconds);
+/// A frame is this, with the display's time in nanoseconds, and then `nativeRender`.
+JNIEXPORT void Java_com_tavro_engine_Renderer_nativeUpdate(JNIEnv*, jobject, jlong frameTime) {
+    if (!isLaunched()) return;
+    const StepPacer::Clock::time_point now{std::chrono::nanoseconds(frameTime)};
+    // Half a step early, so that the display's jitter never straddles a step's due time.
+    if (!pacer) pacer.emplace(now - StepPacer::kStep / 2);
+    for (int steps = pacer->takeSteps(now); steps > 0; --steps) director().step();
 }
 
 JNIEXPORT void Java_com_tavro_engine_Renderer_nativeRender(JNIEnv*, jobject) {
@@ -84,6 +92,7 @@ JNIEXPORT void Java_com_tavro_engine_Renderer_nativePause(JNIEnv*, jobject) {
 }
 
 JNIEXPORT void Java_com_tavro_engine_Renderer_nativeResume(JNIEnv*, jobject) {
+    pacer.reset();
     if (isLaunched()) AppDelegate::applicationWillEnterForeground();
 }
 

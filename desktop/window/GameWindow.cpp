@@ -16,7 +16,7 @@ namespace {
 constexpr PixelSize kSmallestWindow{160, 160};
 constexpr int kRoomForTitleBar = 64;
 /// How often a minimised window wakes to see whether a signal has come.
-constexpr int kDozeMilliseconds = 250;
+constexpr int kDozeMilliseconds = 1000;
 
 /// Without a display SDL falls back on a driver that shows nothing, which only someone who named it wants.
 bool startVideo() {

@@ -2,7 +2,7 @@
 
 #include "desktop/GlWindow.h"
 #include "desktop/host/Host.h"
-#include "desktop/window/StepPacer.h"
+#include "engine/core/StepPacer.h"
 
 namespace desktop {
 
@@ -25,7 +25,7 @@ private:
     const GlWindow& window_;
     PixelSize frame_;
     Host host_;
-    StepPacer pacer_{StepPacer::Clock::now()};
+    engine::StepPacer pacer_{engine::StepPacer::Clock::now()};
     bool closed_ = false;
 };
 

@@ -34,9 +34,8 @@ TEST_F(Launching, TheHostCanHoldTheLogo) {
 
 TEST_F(Launching, WithoutASplashPictureTheLogoFillsTheScreenAtOnce) {
     const TempFolder assets;
-    using Copy = std::filesystem::copy_options;
-    std::filesystem::copy(desktop::bundledAssetFolder(), assets.path(),
-                          Copy::recursive | Copy::create_symlinks);
+    std::filesystem::copy(desktop::bundledAssetFolder() / ".", assets.path(),
+                          std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets / "Images-android/splash.png");
     launch.assets = assets.path();
     play([](Player& player) {

@@ -4,7 +4,7 @@ package com.tavro.engine;
 public final class Renderer {
     public native void nativeSetFolders(String assets, String saves);
     public native void nativeInit(int width, int height);
-    public native void nativeUpdate(double seconds);
+    public native void nativeUpdate(long frameTimeNanos);
     public native void nativeRender();
     public native void nativeTouchDown(int id, float x, float y);
     public native void nativeTouchMove(int id, float x, float y);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
-namespace desktop {
+namespace engine {
 
 /// Deals out the logic's fixed steps against real time.
 ///
@@ -22,13 +23,13 @@ public:
     /// The steps that are due. What a long stall leaves beyond the limit is forgotten.
     int takeSteps(Clock::time_point now) {
         if (now < next_) return 0;
-        const auto due = 1 + (now - next_) / kStep;
+        const std::int64_t due = 1 + (now - next_) / kStep;
         next_ += due * kStep;
-        return static_cast<int>(std::min<decltype(+due)>(due, kMostStepsAFrame));
+        return static_cast<int>(std::min<std::int64_t>(due, kMostStepsAFrame));
     }
 
 private:
     Clock::time_point next_;
 };
 
-}  // namespace desktop
+}  // namespace engine

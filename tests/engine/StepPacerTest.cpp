@@ -1,8 +1,8 @@
-#include "desktop/window/StepPacer.h"
+#include "engine/core/StepPacer.h"
 
 #include <gtest/gtest.h>
 
-using desktop::StepPacer;
+using engine::StepPacer;
 using namespace std::chrono_literals;
 
 namespace {
