@@ -70,8 +70,10 @@ bool GameWindow::play(const Options& options) {
     const bool hasVideo = startVideo();
     const PixelSize room = roomOnDisplay();
     const PixelSize frame = options.size.value_or(tallestTwoByThree(room));
-    const auto window =
+    // Never closed: that would unload the graphics driver, whose memory would then read as leaked.
+    static const GlWindow* const window =
         hasVideo ? GlWindow::open(windowSizeFor(frame, room), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)
+                       .release()
                  : nullptr;
     if (!window) {
         logError("kelvara: cannot open a window: {}", SDL_GetError());
