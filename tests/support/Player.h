@@ -20,6 +20,7 @@ public:
 
     // Time
 
+    using Driver::secondsPlayed;
     using Driver::skipClock;
     using Driver::step;
     using Driver::wait;

@@ -58,6 +58,10 @@ void Driver::wait(double seconds) {
         step();
 }
 
+double Driver::secondsPlayed() const {
+    return static_cast<double>(steps_) / kStepsASecond;
+}
+
 void Driver::down(Vec2 pixel) {
     host_->pointer().down(pixel);
     step();

@@ -41,6 +41,7 @@ public:
     /// Nothing moves once the game has asked to quit.
     void step();
     void wait(double seconds);
+    double secondsPlayed() const;
     /// Moves the wall clock and nothing else, as a device's sleep does.
     void skipClock(std::int64_t seconds) { clockAtStart_ += seconds; }
 
