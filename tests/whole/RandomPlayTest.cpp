@@ -45,6 +45,6 @@ TEST_P(RandomPlay, BreaksNothingAndAlwaysFindsTheWayBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RandomPlay, testing::Values("modes-hub", "links-levels"));
+INSTANTIATE_TEST_SUITE_P(Modes, RandomPlay, testing::Values("classic-play", "stage-play", "puzzle-play", "links-levels", "titles"));
 
 }  // namespace
