@@ -16,7 +16,8 @@ int fromEnvironment(const char* name, int usual) {
 }
 
 Launch launchFor(int seed) {
-    constexpr std::array kLanguages{DeviceLanguage::English, DeviceLanguage::ChineseMainland, DeviceLanguage::ChineseElsewhere};
+    constexpr std::array kLanguages{DeviceLanguage::English, DeviceLanguage::ChineseMainland,
+                                    DeviceLanguage::ChineseElsewhere};
     constexpr std::array<desktop::PixelSize, 4> kSizes{{{640, 960}, {720, 1280}, {1080, 2340}, {1536, 2048}}};
     return {.size = kSizes[seed % kSizes.size()],
             .language = kLanguages[seed % kLanguages.size()],
@@ -45,6 +46,8 @@ TEST_P(RandomPlay, BreaksNothingAndAlwaysFindsTheWayBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RandomPlay, testing::Values("classic-play", "stage-play", "puzzle-play", "links-levels", "titles"));
+INSTANTIATE_TEST_SUITE_P(Modes, RandomPlay,
+                         testing::Values("classic-play", "stage-play", "puzzle-play", "links-levels",
+                                         "titles"));
 
 }  // namespace

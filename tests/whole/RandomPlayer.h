@@ -28,7 +28,9 @@ private:
 
     bool oneIn(int chances) { return below(chances) == 0; }
     int below(std::size_t limit) { return static_cast<int>(random_() % limit); }
-    float between(float low, float high) { return std::lerp(low, high, static_cast<float>(below(1001)) / 1000); }
+    float between(float low, float high) {
+        return std::lerp(low, high, static_cast<float>(below(1001)) / 1000);
+    }
     Vec2 anywhere();
     /// A point on one of the visible nodes that pass the test, or anywhere if none does.
     Vec2 onAny(const std::function<bool(const Node&)>& matches);
