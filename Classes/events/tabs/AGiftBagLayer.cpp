@@ -24,6 +24,8 @@ void GiftBagItem::addContents(float top) {
 
     Node* bar = band->add(anchored(makeNineSlice("bg_current_level.png", 6, {135, 14}), anchor::kBottom),
                           {tiles.x, 3});
+    // The bar's own green would swallow the pink numbers.
+    bar->setColor({70, 40, 150});
     countdown_ = bar->add(make<WordLine>(11, Color{255, 248, 227}, Color{255, 93, 169}), bar->middle());
 }
 
