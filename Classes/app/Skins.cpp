@@ -33,8 +33,7 @@ void showRedBackground(Node* screen, bool shown, int z) {
 }
 
 void addSkinnedSky(Node* screen, int z, int snowZ) {
-    screen->add(makeSprite("background_layer0.png"), windowCenter(), z)
-        ->stretchTo({winSize().width, visibleSize().height});
+    screen->addChild(makeBackdrop("background_layer0.png"), z);
     const int skin = activeSkin();
     showRedBackground(screen, skin == kSkinNewYear, z);
     if (hasSnow(skin)) addSnow(screen, snowZ);

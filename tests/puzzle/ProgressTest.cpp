@@ -3,15 +3,14 @@
 
 #include "app/text/Strings.h"
 #include "app/widgets/NewPlayerGuide.h"
-#include "classic/menu/MenuState.h"
 #include "puzzle/select/puzzleSelectLayer.h"
 #include "tests/puzzle/PuzzleGame.h"
 
 namespace {
 
 std::vector<GridCell> solutionOf(int stage) {
-    const auto path = desktop::bundledAssetFolder() / "../tests/data/puzzle_solutions.txt";
-    std::istringstream line(stringSplit(files::read(path.string()).value(), '\n').at(stage - 1));
+    const std::string solutions = files::read("../tests/data/puzzle_solutions.txt").value();
+    std::istringstream line(stringSplit(solutions, '\n').at(stage - 1));
     std::vector<GridCell> taps;
     GridCell tap;
     for (char comma; line >> tap.row >> comma >> tap.col;) taps.push_back(tap);
