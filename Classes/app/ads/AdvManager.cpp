@@ -56,7 +56,8 @@ void AdvManager::loadData() {
 bool AdvManager::saveData() const {
     std::string text;
     for (const auto& [key, member] : kFields) {
-        text += (text.empty() ? "{" : ",") + KeyString(key) + getstring(member ? this->*member : oldTime);
+        text += text.empty() ? '{' : ',';
+        text += KeyString(key) + getstring(member ? this->*member : oldTime);
     }
     return files::replace(files::writable(kFileName), text + "}");
 }
