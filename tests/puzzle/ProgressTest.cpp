@@ -1,21 +1,11 @@
 #include <set>
-#include <sstream>
 
-#include "app/text/Strings.h"
 #include "app/widgets/NewPlayerGuide.h"
 #include "puzzle/select/puzzleSelectLayer.h"
 #include "tests/puzzle/PuzzleGame.h"
+#include "tests/puzzle/Solutions.h"
 
 namespace {
-
-std::vector<GridCell> solutionOf(int stage) {
-    const std::string solutions = files::read("../tests/data/puzzle_solutions.txt").value();
-    std::istringstream line(stringSplit(solutions, '\n').at(stage - 1));
-    std::vector<GridCell> taps;
-    GridCell tap;
-    for (char comma; line >> tap.row >> comma >> tap.col;) taps.push_back(tap);
-    return taps;
-}
 
 void solveStage(Player& player) {
     for (const GridCell tap : solutionOf(screen().stage())) playCell(player, tap.row, tap.col);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace bench {
+
+/// Something that is measured, and the most that it may be.
+struct Figure {
+    /// The name of its counter.
+    const char* key;
+    const char* title;
+    const char* unit;
+    std::optional<double> target;
+};
+
+/// Values by the key of their figure.
+using Results = std::map<std::string, double>;
+
+inline constexpr Figure kStepP99{"step_p99_ms", "logic step, 99th percentile", "ms", 0.25};
+inline constexpr Figure kStepCpuP99{"step_cpu_p99_ms", "  in processor time", "ms"};
+inline constexpr Figure kSlowestStep{"step_max_ms", "slowest step", "ms"};
+inline constexpr Figure kFrameToBare{"frame_to_bare", "whole frame against bare GL", "x", 1.5};
+inline constexpr Figure kFrame{"frame_ms", "  whole frame, mean", "ms"};
+inline constexpr Figure kDrawCalls{"draw_calls", "draw calls", "", 40};
+inline constexpr Figure kStart{"start_ms", "work until the menu is drawn", "ms", 300};
+inline constexpr Figure kContext{"context_ms", "  of which opening GL", "ms"};
+inline constexpr Figure kTextures{"textures_mb", "textures at the end", "MB", 64};
+inline constexpr Figure kMostTextures{"textures_max_mb", "textures at their most", "MB", 64};
+/// Under this a process monitor shows 0.0.
+inline constexpr Figure kIdleLoad{"load_percent", "share of one processor", "%", 0.05};
+
+/// In the order of the table.
+inline constexpr std::array kFigures{kStepP99, kStepCpuP99, kSlowestStep, kFrameToBare,  kFrame,   kDrawCalls,
+                                     kStart,   kContext,    kTextures,    kMostTextures, kIdleLoad};
+
+}  // namespace bench

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bench/Launch.h"
+
+namespace bench {
+
+// The busiest scene of each mode, played by touches (Modes.cpp).
+
+Results playClassic(const desktop::Options& options);
+/// The draw calls of a full board.
+Results restClassic(const desktop::Options& options);
+Results playStage(const desktop::Options& options);
+Results playPuzzle(const desktop::Options& options);
+Results playLinkStars(const desktop::Options& options);
+
+// The program as a whole (Whole.cpp).
+
+Results start(const desktop::Options& options);
+Results tour(const desktop::Options& options);
+Results minimise(const desktop::Options& options);
+
+}  // namespace bench

@@ -1,0 +1,94 @@
+// What the program takes to start, to show all its screens, and to do nothing.
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "bench/Measurements.h"
+#include "bench/Stopwatch.h"
+#include "bench/TimedGame.h"
+#include "classic/hub/MainLayer.h"
+#include "desktop/window/GameWindow.h"
+#include "tools/drive/Screens.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSecondsOnAScreen = 4;
+constexpr auto kTimeToReachMenu = 3s;
+constexpr auto kTimeToSave = 1s;
+constexpr auto kTimeMinimised = 3s;
+
+/// What the loader and the libraries took before `main`, which a forked process is spared.
+const double kLoadingMilliseconds = Stopwatch::read(CLOCK_PROCESS_CPUTIME_ID);
+
+/// Counts a third more for the smaller copies that the device keeps of a picture.
+double textureMegabytes() {
+    return static_cast<double>(Texture::totalBytes()) * 4 / 3 / 1e6;
+}
+
+void returnToMenu(TimedGame& game) {
+    if (director().isModal()) director().key(Key::Back);
+    while (director().sceneCount() > 1) director().popScene();
+    game.waitUntil([] { return !director().isModal() && hubIsUp(); });
+    if (g_mainLayer->getCurStateId() != StateId::Menu) g_mainLayer->leaveGame();
+    game.wait(1);
+}
+
+void tellWindow(SDL_WindowEventID what) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+/// The splash's steps follow each other at once, and of its frames only the first is drawn.
+Results start(const desktop::Options& options) {
+    const Stopwatch whole;
+    openSurface();
+    const double context = whole.milliseconds();
+    openSpeakers();
+    drive::Driver driver(options);
+    TimedGame::draw();
+    while (!hubIsUp()) driver.step();
+    TimedGame::draw();
+    return {{kStart.key, kLoadingMilliseconds + whole.milliseconds()}, {kContext.key, context}};
+}
+
+/// Every screen that the driver lists, one after another in one run.
+Results tour(const desktop::Options& options) {
+    TimedGame game(options);
+    double most = 0;
+    for (const auto& [screen, opener] : drive::listedScreens()) {
+        game.open(screen);
+        for (int second = 0; second < kSecondsOnAScreen; ++second) {
+            game.wait(1);
+            director().record(director().getFrameSize());
+            most = std::max(most, textureMegabytes());
+        }
+        returnToMenu(game);
+    }
+    return {{kTextures.key, textureMegabytes()}, {kMostTextures.key, most}};
+}
+
+/// The real window's loop in real time, with every thread of the process counted.
+Results minimise(const desktop::Options& options) {
+    double load = 0;
+    const std::jthread user([&load] {
+        std::this_thread::sleep_for(kTimeToReachMenu);
+        tellWindow(SDL_WINDOWEVENT_MINIMIZED);
+        std::this_thread::sleep_for(kTimeToSave);
+        const Stopwatch elapsed;
+        const Stopwatch cpu(CLOCK_PROCESS_CPUTIME_ID);
+        std::this_thread::sleep_for(kTimeMinimised);
+        load = 100 * cpu.milliseconds() / elapsed.milliseconds();
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    });
+    if (!desktop::GameWindow::play(options)) giveUp("there is no window");
+    return {{kIdleLoad.key, load}};
+}
+
+}  // namespace bench
