@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kRoundSeconds = 120;
 constexpr double kPatienceSeconds = 1800;
+/// The services and the star batch that do not exist yet on the first menu.
+constexpr int kMadeOnFirstUse = 8;
 
 int fromEnvironment(const char* name, int usual) {
     const char* text = std::getenv(name);
@@ -35,11 +37,13 @@ TEST_P(RandomPlay, BreaksNothingAndAlwaysFindsTheWayBack) {
     for (const int run : {0, 1}) {
         play([&](Player& player) {
             RandomPlayer someone(player, 2 * seed + run);
+            const int objectsAtStart = Object::liveCount();
             for (int round = 0; round < rounds; ++round) {
-                ASSERT_TRUE(someone.findMainMenu(kPatienceSeconds))
-                    << "stuck in round " << round << " with " << testing::PrintToString(player.texts());
+                SCOPED_TRACE(fmt::format("seed {}, run {}, round {}", seed, run, round));
                 player.open(GetParam());
                 someone.playFor(kRoundSeconds);
+                ASSERT_TRUE(someone.findMainMenu(kPatienceSeconds)) << testing::PrintToString(player.texts());
+                EXPECT_LE(Object::liveCount(), objectsAtStart + kMadeOnFirstUse);
             }
         });
         launch.clock += Launch::kDay;

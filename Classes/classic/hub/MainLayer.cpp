@@ -159,6 +159,7 @@ void MainLayer::backToMainMenu() {
     endHammer();
     if (brushMode) EndColorClicked();
     propMenu->setVisible(false);
+    undoSteps.clear();
     leaveEventSubMode();
     setPlaySkin(false);
     hideVesko();
