@@ -23,6 +23,13 @@ bool isPiece(const Node& node) {
            std::max(size.width, size.height) < kLargestPiece;
 }
 
+bool looksLikeAWayOut(const Node& node) {
+    const std::string picture = node.pictureName();
+    return node.width() < kLargestPiece &&
+           std::ranges::any_of(std::array{"back", "return", "home", "lose", "quit"},
+                               [&](const char* word) { return picture.find(word) != std::string::npos; });
+}
+
 bool showsMainMenu() {
     const MenuState* menu = g_mainLayer->getMenueState();
     return menu && !menu->isStarting() && !g_mainLayer->inputLocked && director().sceneCount() == 1 &&
@@ -50,18 +57,22 @@ bool RandomPlayer::findMainMenu(double patienceSeconds) {
             player_.wait(kMenuSettlingSeconds);
             if (showsMainMenu()) return true;
         }
-        if (oneIn(2)) {
-            makeMove();
-        } else {
-            player_.pressBack();
-            pause(0.6);
-        }
+        oneIn(2) || isAskedToQuit() ? makeMove() : headBack();
     }
     return false;
 }
 
+void RandomPlayer::headBack() {
+    oneIn(2) ? player_.pressBack() : player_.tap(onAny(looksLikeAWayOut));
+    pause(0.6);
+}
+
+bool RandomPlayer::isAskedToQuit() const {
+    return player_.sees(localized("doYouWantToExistGame"));
+}
+
 void RandomPlayer::makeMove() {
-    if (player_.sees(localized("doYouWantToExistGame"))) return player_.pressBack();
+    if (isAskedToQuit()) return player_.pressBack();
     if (player_.seesVideo()) return answerVideo();
 
     const std::initializer_list<std::pair<int, std::function<void()>>> moves{
@@ -103,7 +114,7 @@ void RandomPlayer::tapPiece() {
 void RandomPlayer::tapTwice() {
     const Vec2 point = oneIn(2) ? onAny(isButton) : onAny(isPiece);
     player_.tap(point);
-    if (!player_.sees(localized("doYouWantToExistGame"))) player_.tap(point);
+    if (!isAskedToQuit()) player_.tap(point);
 }
 
 void RandomPlayer::dragPiece() {

@@ -12,11 +12,13 @@ public:
     /// Stops early at the first failed expectation.
     void playFor(double seconds);
 
-    /// Goes on, reaching for the back key more often, until the main menu is at rest with nothing over it.
+    /// Goes on, often reaching for a way back, until the main menu is at rest with nothing over it.
     bool findMainMenu(double patienceSeconds);
 
 private:
+    bool isAskedToQuit() const;
     void makeMove();
+    void headBack();
     void pause(double seconds);
     void tapButton();
     void tapPiece();
