@@ -14,11 +14,15 @@ std::string timesText(int count) {
 
 Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth) {
     Node* panel = makeNineSlice("bk_image_2.png", 44, size);
+    addTitleStrip(panel, titlePicture, stripWidth);
+    return panel;
+}
+
+void addTitleStrip(Node* panel, std::string_view titlePicture, float stripWidth) {
     Node* strip = NineSlice::create(ResourcePath::makeImagePath("title_image.png"), {.left = 13, .right = 13},
                                     {stripWidth, 26});
-    panel->add(strip, {size.width / 2, size.height - 5});
+    panel->add(strip, {panel->width() / 2, panel->height() - 5});
     strip->add(makeSprite(titlePicture), strip->middle());
-    return panel;
 }
 
 MenuItem* makeCaptionedButton(std::string_view captionPicture, PressHandler onPress) {

@@ -25,6 +25,7 @@ std::string timesText(int count);
 
 /// A framed panel with a strip across its top edge that carries the title's picture.
 Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth);
+void addTitleStrip(Node* panel, std::string_view titlePicture, float stripWidth);
 /// The green button with a picture of words on it.
 MenuItem* makeCaptionedButton(std::string_view captionPicture, PressHandler onPress);
 

@@ -59,11 +59,15 @@ void AdvVideoView::playVideo() {
 
 Sprite* AdvVideoView::addPanel(const std::string& titlePicture) {
     Sprite* panel = add(makeSprite("bg_blue6.png"), windowCenter());
-    Sprite* gift = panel->add(makeSprite("bg_gift1.png"), {panel->width() / 2, panel->height()}, 1);
-    gift->add(makeSprite(titlePicture), gift->middle() + Vec2{0, 5});
+    addTitle(panel, titlePicture);
     MenuItem* quit = anchored(makeButton("quit_button.png", {this, &AdvVideoView::close}), anchor::kTopRight);
     addMenu(panel, 2)->add(quit, panel->getContentSize().topRight());
     return panel;
+}
+
+void AdvVideoView::addTitle(Node* panel, const std::string& titlePicture) {
+    Sprite* gift = panel->add(makeSprite("bg_gift1.png"), {panel->width() / 2, panel->height()}, 1);
+    gift->add(makeSprite(titlePicture), gift->middle() + Vec2{0, 5});
 }
 
 void AdvVideoView::addBalanceHeader() {

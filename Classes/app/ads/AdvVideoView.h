@@ -26,6 +26,7 @@ protected:
 
     /// The panel at the window's centre, with its gift, its title and its close button.
     Sprite* addPanel(const std::string& titlePicture);
+    static void addTitle(Node* panel, const std::string& titlePicture);
     /// The balance, which appears once the offer has grown and follows the hub's from then on.
     void addBalanceHeader();
     /// Sends a lucky star from one point of `parent` to another, and calls `onArrival` when it has faded.

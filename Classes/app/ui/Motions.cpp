@@ -10,6 +10,11 @@ Action popIn() {
     return act::sequence(act::scaleTo(0.15F, 1.1F), act::scaleTo(0.1F, 0.9F), act::scaleTo(0.05F, 1));
 }
 
+Action slideIn(Vec2 rest) {
+    return act::sequence(act::moveTo(0.3F, rest - Vec2{15, 0}), act::moveTo(0.1F, rest + Vec2{8, 0}),
+                         act::moveTo(0.05F, rest));
+}
+
 void fadeInAfter(Node* node, float wait) {
     node->setOpacity(0);
     node->runAction(act::sequence(act::delay(wait), act::fadeIn(1)));

@@ -8,6 +8,8 @@
 Action spinForever(float seconds, float degrees);
 /// How a dialog arrives: a little too large, a little too small, then right.
 Action popIn();
+/// How a panel comes in from the right: a little too far, a little back, then at `rest`.
+Action slideIn(Vec2 rest);
 /// Makes the node transparent now, and fades it in over a second once `wait` has passed.
 void fadeInAfter(Node* node, float wait);
 /// The loaded frames whose names `pattern` ("star{:03}.png") gives for the numbers `first` to `last`.

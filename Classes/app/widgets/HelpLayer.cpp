@@ -81,5 +81,6 @@ void HelpLayer::addCloseButton(Node* panel, Node* face) {
 
 void HelpLayer::onPressedResume() {
     g_mainLayer->subPanelOpen = false;
+    if (onClosed_) onClosed_();
     removeFromParent();
 }

@@ -7,7 +7,10 @@ class HelpLayer : public Layer {
 public:
     static constexpr int kZOrder = 300;
 
-    static HelpLayer* create() { return make<HelpLayer>(); }
+    static HelpLayer* create(std::function<void()> onClosed = {}) {
+        return make<HelpLayer>(std::move(onClosed));
+    }
+    explicit HelpLayer(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {}
     bool init() override;
 
 private:
@@ -15,4 +18,6 @@ private:
     void addPicture();
     void addCloseButton(Node* panel, Node* face);
     void onPressedResume();
+
+    std::function<void()> onClosed_;
 };

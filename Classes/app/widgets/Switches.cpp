@@ -72,6 +72,11 @@ void alignItems(Menu* menu, float spacing) {
 
 Node* makeNotice(Words message, PressHandler onOk, Words okCaption) {
     Node* panel = MainLayer::MakeDialogBg(281, 167, "text_tishi.png", true);
+    fillNotice(panel, std::move(message), std::move(onOk), std::move(okCaption));
+    return panel;
+}
+
+void fillNotice(Node* panel, Words message, PressHandler onOk, Words okCaption) {
     const auto [width, height] = panel->getContentSize();
     Label* text = makeParagraph(std::move(message), 15, {width - 30, 0});
     if (LanguageUtil::_currLanguageType == kLanguageRussian) text->setScale(0.9F);
@@ -79,5 +84,4 @@ Node* makeNotice(Words message, PressHandler onOk, Words okCaption) {
     panel->add(makeSprite("line.png"), {width / 2, height / 2 - 20});
     MenuItem* ok = makeButton("btn_long.png", std::move(okCaption), 20, std::move(onOk));
     addMenu(panel)->add(anchored(ok, anchor::kBottom), {width / 2, 15});
-    return panel;
 }

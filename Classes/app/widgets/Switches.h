@@ -12,3 +12,5 @@ Sprite* updateModeSwitch(MenuItem* item, bool oneTap);
 void alignItems(Menu* menu, float spacing);
 /// A titled panel with a message and an OK button. The caller places it, and removes it in `onOk`.
 Node* makeNotice(Words message, PressHandler onOk, Words okCaption = "OK");
+/// Puts the same message and button on a panel of the caller's.
+void fillNotice(Node* panel, Words message, PressHandler onOk, Words okCaption = "OK");

@@ -1,6 +1,7 @@
 // Who gets the reward of a watched video. The host's reply does not say who asked for it.
 
 #include "app/ads/AdBridge.h"
+#include "app/ads/AdvRewardView.h"
 #include "app/ads/AdvVideoTips.h"
 #include "app/text/LanguageUtil.h"
 #include "app/widgets/ZivarLoadingTips.h"
@@ -36,6 +37,7 @@ void MainLayer::videoRewards() {
     if (MainScene::isShowMainScene) return MainScene::videoCallBack(true);
     if (DororAvuruzScene::_instance) return DororAvuruzScene::videoCallBack(true);
     if (std::exchange(ResultLayer::_isFromEndless, false)) return GameManager::get()->rescue();
+    if (AdvRewardView::isShowAdvRewardView) return AdvRewardView::getAdvRewardView()->runStarFlyAnimation();
     videoCallBack(true);
 }
 

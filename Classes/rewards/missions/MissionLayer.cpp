@@ -5,6 +5,7 @@
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
+#include "classic/pause/OptionLayer.h"
 #include "rewards/Popups.h"
 #include "rewards/shop/ShopLayer.h"
 
@@ -41,6 +42,8 @@ void openOver(Node* screen, const MissionLayer::Cover& cover) {
 void MissionLayer::open() {
     if (ShopLayer::_isShowShop) {
         openOver(ShopLayer::current(), callback(ShopLayer::current(), &ShopLayer::setShowPopup));
+    } else if (auto* pause = director().runningLayer<OptionLayer>()) {
+        openOver(pause, callback(pause, &OptionLayer::isPopup));
     } else {
         openOver(g_mainLayer, callback(g_mainLayer, &MainLayer::setShowPopup));
         g_mainLayer->newDay = false;

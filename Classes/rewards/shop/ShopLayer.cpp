@@ -5,6 +5,7 @@
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
+#include "classic/pause/OptionLayer.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void ShopLayer::refreashLabel() {
 
 void ShopLayer::onEnter() {
     MainLayer::tempHideVesko();
-    if (g_mainLayer->bannerShown) MainLayer::purchase(Request::HideBanner);
+    const bool pausedOnResult = OptionLayer::current() && g_mainLayer->getCurStateId() == StateId::Result;
+    if (g_mainLayer->bannerShown && !pausedOnResult) MainLayer::purchase(Request::HideBanner);
 }
 
 void ShopLayer::onExit() {

@@ -1,0 +1,164 @@
+#include "app/tutorial/TutorialsManager.h"
+#include "app/widgets/CustomPageView.h"
+#include "app/widgets/PopupLayer.h"
+#include "app/widgets/SharePopupView.h"
+#include "classic/pause/OptionLayer.h"
+#include "tests/hub/HubTest.h"
+
+namespace {
+
+using DormantPopups = GameTest;
+using PauseOverlay = GameTest;
+
+int starsOn(const Node* rewardFace) {
+    return std::stoi(rewardFace->getParent()->getChildren().back()->shownText());
+}
+
+TEST_F(DormantPopups, TheRewardViewPaysOneOfItsTwoAmountsOnce) {
+    play([](Player& player) {
+        for (const bool video : {false, true}) {
+            player.open("video-reward");
+            const char* button = video ? "btn_reward2.png" : "btn_reward1.png";
+            const int expected = hub().luckyStars + starsOn(player.find(button));
+            player.tap(button);
+            if (video) player.watchVideo();
+            player.tap("btn_reward1.png");
+            player.tap("btnClose.png");
+            player.wait(2);
+            EXPECT_EQ(settings::getInt("luckystars"), expected);
+            EXPECT_FALSE(hub().inputLocked);
+        }
+        MainLayer::s_video_ios = false;
+        player.open("video-reward");
+        EXPECT_FALSE(player.sees("btn_reward2.png"));
+        player.tap("btnClose.png");
+        EXPECT_FALSE(hub().inputLocked);
+    });
+}
+
+TEST_F(DormantPopups, TheVideoGuideLeadsToSixFreeStars) {
+    play([](Player& player) {
+        const int before = hub().luckyStars;
+        player.open("video-guide");
+        player.tap("video_play.png");
+        player.watchVideo();
+        player.wait(2);
+        EXPECT_EQ(hub().luckyStars, before + 6);
+        player.tap("quit_button.png");
+        EXPECT_FALSE(hub().inputLocked);
+    });
+}
+
+TEST_F(DormantPopups, TheQuestionFollowsTheBalanceAndTheShareCardHoldsTheLock) {
+    play([](Player& player) {
+        player.open("yes-no");
+        hub().luckyStars = 77;
+        player.wait(0.15);
+        EXPECT_TRUE(player.sees("×  77"));
+        player.tap("option_no.png");
+        EXPECT_FALSE(player.sees<PopupLayer>());
+
+        player.open("share-score");
+        EXPECT_EQ(SharePopupView::create(), nullptr);
+        player.tap("delete.png");
+        EXPECT_FALSE(hub().inputLocked);
+    });
+}
+
+struct SquarePages : CustomPageViewDelegate {
+    Size pageSize() override { return {100, 100}; }
+    void pageViewDidScroll(CustomPageView&) override {}
+};
+
+TEST_F(DormantPopups, APageViewSnapsAndTurnsAlongItsOwnAxis) {
+    struct Drag {
+        float distance;
+        int page;
+    };
+    play([](Player& player) {
+        static SquarePages pages;
+        const Vec2 middle{200, 200};
+        for (const Vec2 forward : {Vec2{0, 1}, Vec2{-1, 0}}) {
+            auto* view = hub().add(CustomPageView::create({100, 100}, &pages, 3), middle - 50.0F, 500);
+            if (forward.x != 0) view->setDirection(ScrollView::Direction::Horizontal);
+            for (int count = 1; count <= 3; ++count) EXPECT_EQ(view->addPage(Node::create()), count);
+            const auto expectToSettleOn = [&](int page) {
+                player.wait(0.6);
+                const Vec2 corner = view->getPageAtIndex(page)->convertToWorldSpace({0, 0});
+                EXPECT_NEAR(corner.x + corner.y, 300, 0.01) << page;
+            };
+            for (const Drag drag : {Drag{-80, 0}, Drag{50, 0}, Drag{150, 2}, Drag{-80, 1}, Drag{190, 2}}) {
+                player.drag(middle, middle + forward * drag.distance);
+                expectToSettleOn(drag.page);
+            }
+            view->pageTurn(PageTurnDirection::Back);
+            view->pageTurn(PageTurnDirection::Back);
+            expectToSettleOn(1);
+            view->removeFromParent();
+        }
+    });
+}
+
+TEST_F(DormantPopups, TheOldTutorialCountsAsDoneButWorksWhenRun) {
+    plant("tutorial_step", 2);
+    play([](Player& player) {
+        TutorialsManager& tutorial = TutorialsManager::GetInstance();
+        EXPECT_EQ(settings::getInt("tutorial_step"), 6);
+
+        player.open("tutorial-welcome");
+        player.tap("menu_start.png");
+        player.tap("text_pass.png");
+        player.wait(2);
+        EXPECT_FALSE(player.sees("text_pass.png"));
+        EXPECT_EQ(hub().getCurStateId(), StateId::Menu);
+
+        player.open("tutorial-tap-mode");
+        for (const char* button : {"option_mainmenu.png", "mode_1.png", "OK", "option_resume.png"}) {
+            player.tap(button);
+        }
+        EXPECT_TRUE(tutorial.ReadyFor(TutorialsManager::kFarewell));
+
+        const int before = hub().luckyStars;
+        player.open("tutorial-farewell");
+        player.tap("text_complate.png");
+        EXPECT_EQ(hub().luckyStars, before + 5);
+        EXPECT_EQ(settings::getInt("tutorial_step"), 6);
+        EXPECT_FALSE(hub().inputLocked);
+    });
+}
+
+TEST_F(PauseOverlay, EachPopupHoldsItUntilClosed) {
+    play([](Player& player) {
+        player.open("pause-overlay");
+        for (const auto& [opener, closer] :
+             {std::pair{"menu_help.png", "ok_mission.png"}, std::pair{"mission_button.png", "text_know.png"},
+              std::pair{"mode_1.png", "OK"}}) {
+            player.tap(opener);
+            player.wait(0.5);
+            player.tap("option_resume.png");
+            player.pressBack();
+            ASSERT_TRUE(player.sees<OptionLayer>()) << opener;
+            player.tap(closer);
+        }
+        EXPECT_FALSE(hub().isOneTapMode);
+        player.tap("sound_on.png");
+        EXPECT_TRUE(player.sees("sound_off.png"));
+        player.tap("option_resume.png");
+        waitForBoard(player);
+        EXPECT_FALSE(hub().inputLocked);
+    });
+}
+
+TEST_F(PauseOverlay, TheMainMenuButtonKeepsTheGame) {
+    play([](Player& player) {
+        startClassicGame(player);
+        const ColorGrid board = hub().boardColors();
+        director().pushScene(OptionLayer::scene());
+        player.tap("option_mainmenu.png");
+        player.tap("menu_resume.png");
+        waitForBoard(player);
+        EXPECT_EQ(hub().boardColors(), board);
+    });
+}
+
+}  // namespace
