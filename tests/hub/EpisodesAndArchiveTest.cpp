@@ -126,7 +126,7 @@ TEST_F(StageArchive, ARowStartsItsOwnStageForItsPriceOrLeadsToTheShop) {
         player.tap("btn_begin.png");
         player.waitForScene();
         EXPECT_TRUE(player.sees<ShopLayer>());
-        player.pressBack();
+        player.tap("option_back.png");
         player.waitForScene();
 
         hub().addProp(kPropLuckyStars, 3);

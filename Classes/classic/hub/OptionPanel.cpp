@@ -65,8 +65,7 @@ void OptionPanel::addButtonColumn() {
 void OptionPanel::slideIn() {
     const Vec2 center = windowCenter();
     setPosition({winSize().width + kWidth, center.y});
-    runAction(act::sequence(act::moveTo(kSlideSeconds, center - Vec2{15, 0}),
-                            act::moveTo(0.1F, center + Vec2{8, 0}), act::moveTo(0.05F, center)));
+    runAction(::slideIn(center));
 }
 
 void OptionPanel::onOptionButtonClicked(MenuItem* item) {
