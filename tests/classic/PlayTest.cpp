@@ -196,6 +196,13 @@ TEST_F(ClassicPlay, AReviveThatCannotBePaidLeadsToTheShopAndStillStandsAfterward
         player.tap("life_continue.png");
         EXPECT_EQ(hub().getCurStateId(), StateId::Stage);
         EXPECT_EQ(hub().luckyStars, 0);
+
+        waitForState(player, StateId::Play);
+        waitForRest(player);
+        hub().removeProp(kPropHammer, 1);
+        player.tap("hammer.png");
+        player.waitForScene();
+        EXPECT_FALSE(hub().isRunning()) << "the offer has taken the way to the shop with it";
     });
 }
 

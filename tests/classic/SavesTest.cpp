@@ -79,6 +79,23 @@ TEST_F(ClassicSaves, AGameLeftInMidPopSettlesWhenResumed) {
     resumeWith({{"R", ".", "G"}}, [](Player&) { EXPECT_EQ(hub().getCurStateId(), StateId::Result); });
 }
 
+TEST_F(ClassicSaves, AGroupThatWasStillPoppingIsSavedWithAllItsPoints) {
+    resumeWith({{"GG", "RRRRRR"}}, [](Player& player) {
+        player.tap(at(0, 0));
+        player.waitUntil([] { return hub().score > 0; });
+        ASSERT_LT(hub().score, 180);
+        player.pressBack();
+        player.wait(1);
+        EXPECT_FALSE(player.sees("combo_good.png")) << "the cheer has followed the player to the menu";
+    });
+    play([](Player& player) {
+        continueGame(player);
+        waitForRest(player);
+        EXPECT_EQ(hub().score, 180);
+        EXPECT_EQ(board(), Rows{"GG"});
+    });
+}
+
 TEST_F(ClassicSaves, AWindowClosedInTheIntroOrTheDealResumesThatStage) {
     play([](Player& player) { pressMenuButton(player, "menu_start.png"); });
     play([&](Player& player) {
@@ -127,6 +144,25 @@ TEST_F(ClassicSaves, ARevivedGameIsSavedAgainAfterTheVideoSentItToTheBackground)
         continueGame(player);
         EXPECT_EQ(hub().getBonus(0), 2500);
     });
+}
+
+TEST_F(ClassicSaves, TheHigherBonusOfAReviveOutlastsItsIntroButNotItsStage) {
+    resumeWith({{"RGRGRGRGR"}}, [](Player& player) {
+        player.waitFor("free_video.png");
+        player.tap("free_video.png");
+        player.watchVideo();
+        ASSERT_EQ(hub().getCurStateId(), StateId::Stage);
+    });
+    const auto expectIntroWithBonus = [](int bonus) {
+        return [bonus](Player& player) {
+            continueGame(player);
+            EXPECT_EQ(hub().getCurStateId(), StateId::Stage);
+            EXPECT_EQ(hub().getBonus(0), bonus);
+        };
+    };
+    play(expectIntroWithBonus(2500));
+    resumeWith({{"R"}}, [](Player&) { ASSERT_EQ(hub().getCurStateId(), StateId::Result); });
+    play(expectIntroWithBonus(2000));
 }
 
 TEST_F(ClassicSaves, TheSaveOfAnEarlierVersionMovesIntoTheFirstSlotOnce) {

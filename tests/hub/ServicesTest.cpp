@@ -239,6 +239,20 @@ TEST_F(Videos, TheFloatingGiftStandsStillUnderAPanelAndComesBackMirrored) {
     });
 }
 
+TEST_F(Videos, TheFloatingGiftCoversNoStarOnAnyPhone) {
+    play([](Player& player) { startClassicGame(player); });
+    for (const desktop::PixelSize size : {desktop::PixelSize{640, 960}, {480, 800}, {720, 1280}}) {
+        play({.size = size}, [](Player& player) {
+            player.tap("menu_resume.png");
+            const Node* sign = player.waitFor("fly5.png");
+            ASSERT_TRUE(sign);
+            const Rect box = sign->boundingBox();
+            EXPECT_FALSE(hub().findBlockAt({box.center().x, box.minY() + 0.5F}));
+            EXPECT_FALSE(hub().findBlockAt({box.center().x, box.maxY() - 0.5F}));
+        });
+    }
+}
+
 TEST_F(Videos, NoGiftFloatsOnAWideScreenOrWithoutAVideo) {
     play({.size = {768, 1024}}, [](Player& player) {
         startClassicGame(player);

@@ -3,6 +3,7 @@
 #include "app/ScreenFit.h"
 #include "app/storage/Json.h"
 #include "classic/board/Block.h"
+#include "classic/board/BoardLayout.h"
 #include "classic/board/BoardTags.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
@@ -14,7 +15,6 @@ constexpr const char* kStarSheet = "plist/blocks.plist";
 constexpr const char* kStarTexture = "plist/blocks.png";
 constexpr int kHammerFrames = 10;
 
-constexpr float kBoardBottom = 53;
 /// How far above its cell a dealt star starts, at the least.
 constexpr float kDealHeight = 400;
 

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "app/Prelude.h"
-
-/// The line between the score and the board, where previews, notes and prices appear.
-inline constexpr Vec2 kMessageLine{160, 384};
-
 /// The tags of what the classic game adds to the hub.
 namespace board_tag {
 
 inline constexpr int kStageClear = 0;
 inline constexpr int kGroupPreview = 1;
+inline constexpr int kCheer = 2;
 inline constexpr int kBridge = 208;
 inline constexpr int kGameOver = 999;
 inline constexpr int kItemPrice = 20140806;
@@ -26,8 +22,9 @@ inline constexpr int kMessage = 1;
 inline constexpr int kEffects = 2;
 inline constexpr int kScoreBoard = 3;
 inline constexpr int kBrushPanel = 10;
-inline constexpr int kFlash = 999;
-inline constexpr int kCheer = 1000;
+/// Just under the veil: the group that is cheered may also bring up a dialog.
+inline constexpr int kFlash = 98;
+inline constexpr int kCheer = 99;
 inline constexpr int kFlyingStar = 1002;
 
 }  // namespace board_z

@@ -32,6 +32,14 @@ const char* cheerPicture(int groupSize) {
     return groupSize >= 6 ? "combo_good.png" : nullptr;
 }
 
+void playCheers() {
+    playSound(Sound::Cheers);
+}
+
+void playApplauseSound() {
+    playSound(Sound::Applause);
+}
+
 }  // namespace
 
 void MainLayer::addEffects() {
@@ -54,15 +62,13 @@ void MainLayer::createBlockParticlesAt(Vec2 point, BlockColor color) {
 void MainLayer::doCheers(int size, float wait) {
     const char* picture = cheerPicture(size);
     if (!picture) return;
-    add(hidden(scaled(makeSprite(picture), 10)), fromTop(160, 280), board_z::kCheer)
-        ->runAction(act::sequence(act::delay(wait), act::show(), act::scaleTo(0.15, 1), act::blink(0.6, 6),
-                                  act::delay(1), act::fadeOut(1), act::removeSelf()));
+    Sprite* cheer = hidden(scaled(makeSprite(picture), 10));
+    cheer->runAction(act::sequence(act::delay(wait), act::show(), act::scaleTo(0.15, 1), act::blink(0.6, 6),
+                                   act::delay(1), act::fadeOut(1), act::removeSelf()));
+    cheer->runAction(act::sequence(act::delay(wait), act::call(playCheers), act::call(playApplauseSound),
+                                   act::call(this, &MainLayer::makeFlashEffect)));
+    add(cheer, fromTop(160, 280), board_z::kCheer, board_tag::kCheer);
     createFireworks(size / 2 + 8, wait);
-    runAction(act::sequence(act::delay(wait), act::call([this] {
-                                playSound(Sound::Cheers);
-                                playSound(Sound::Applause);
-                                makeFlashEffect();
-                            })));
 }
 
 void MainLayer::makeFlashEffect() {
@@ -76,7 +82,7 @@ void MainLayer::displayGainingScore(int size, Vec2 point, float wait) {
     auto* label = hidden(MovingLabel::labelWithString(std::to_string(getScore(size)), {}, 0));
     const float half = label->width() / 2;
     const float x = std::clamp(point.x, FitX(half), FitX(kLayoutWidth - half));
-    add(label, {x, point.y + 10}, board_z::kEffects)
+    add(label, {x, point.y + 10}, board_z::kEffects, board_tag::kCheer)
         ->runAction(act::sequence(act::delay(wait), act::show(), act::fadeOut(0.5)));
 }
 
@@ -118,7 +124,7 @@ void MainLayer::createFireworks(int count, float wait) {
 }
 
 void MainLayer::createFirework() {
-    const Vec2 point{lrand48() % 240 + 40, lrand48() % 120 + 260 + downHeight};
+    const Vec2 point{FitX(lrand48() % 240 + 40), lrand48() % 120 + 260 + downHeight};
     Fireworks* shell = allocFireworks();
     if (!shell) return;
     shell->setPosition(point, randomBlockColor());

@@ -2,6 +2,7 @@
 
 #include "app/ScreenFit.h"
 #include "app/effects/MovingLabel.h"
+#include "classic/board/BoardLayout.h"
 #include "classic/board/BoardTags.h"
 #include "classic/board/HeartBridge.h"
 #include "classic/hub/MainLayer.h"
@@ -10,6 +11,7 @@
 void MainLayer::showBridge() {
     removeBridge();
     bridge = add(HeartBridge::create(timeLeft), fromTop(160, 361), board_z::kScoreBoard, board_tag::kBridge);
+    bridge->setPositionY(clearOfBoard(bridge->getPositionY(), HeartBridge::kHeightWithHearts));
     schedule(&MainLayer::updateMove, 1);
 }
 

@@ -5,6 +5,9 @@
 /// The clock of a challenge as a picture: two hearts cross a bridge towards each other as the time runs out.
 class HeartBridge : public Sprite {
 public:
+    /// About the bridge's middle, with the hearts at the top of the arch.
+    static constexpr float kHeightWithHearts = 64;
+
     static HeartBridge* create(float seconds) { return make<HeartBridge>(seconds); }
     explicit HeartBridge(float seconds);
 

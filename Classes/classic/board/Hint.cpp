@@ -7,6 +7,10 @@ namespace {
 
 constexpr float kIdleSeconds = 5;
 
+void handleCheckedBlocks(Block* star) {
+    star->runAction(act::repeatForever(act::sequence(act::jumpBy(0.2, {0, 0}, 3), act::delay(2.5))));
+}
+
 }  // namespace
 
 void MainLayer::BeginAI() {
@@ -28,9 +32,7 @@ void MainLayer::handleAI() {
 
 void MainLayer::CheckBlocks() {
     const auto group = blocksAt(largestGroup(idleColors()));
-    if (std::ssize(group) < kSmallestGroup) return;
-    const Action hop = act::repeatForever(act::sequence(act::jumpBy(0.2, {0, 0}, 3), act::delay(2.5)));
-    for (Block* star : group) star->runAction(hop);
+    if (std::ssize(group) >= kSmallestGroup) std::ranges::for_each(group, handleCheckedBlocks);
 }
 
 void MainLayer::StopCheckdAnimation() {

@@ -1,5 +1,6 @@
 // The course of a classic game: its start, each stage's start, the target and the bonus.
 
+#include "classic/board/BoardTags.h"
 #include "classic/board/ClassicsScore.h"
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kRevivedKey = "UNLOCK_BUY_LIFE";
 /// The target of a challenge's one stage, which is never meant to be cleared.
 constexpr int kUnreachableTarget = 999999;
 
@@ -15,7 +15,7 @@ constexpr int kUnreachableTarget = 999999;
 
 void MainLayer::initClassicScreen() {
     bestScore = ClassicsManager::getInstance().slots.front().bestScore;
-    revivedThisStage = settings::getBool(kRevivedKey);
+    revivedThisStage = settings::getBool(ClassicsManager::kRevivedKey);
     isOneTapMode = settings::getBool("touchmode", true);
     addScoreBoard();
     addMenuLights();
@@ -31,6 +31,8 @@ void MainLayer::resetGame() {
     updateScore();
     clear();
     dismissStageClear();
+    clearMessageLine();
+    while (Node* cheer = getChildByTag(board_tag::kCheer)) removeChild(cheer);
 }
 
 void MainLayer::setCustomStage(int stage, int startScore) {
@@ -70,7 +72,7 @@ void MainLayer::resetStage() {
 
 void MainLayer::setRevivedStage(bool revived) {
     revivedThisStage = revived;
-    settings::setBool(kRevivedKey, revived);
+    settings::setBool(ClassicsManager::kRevivedKey, revived);
     settings::flush();
 }
 

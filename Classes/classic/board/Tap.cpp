@@ -3,6 +3,7 @@
 #include "app/effects/MovingLabel.h"
 #include "app/ui/Builders.h"
 #include "classic/board/Block.h"
+#include "classic/board/BoardLayout.h"
 #include "classic/board/BoardTags.h"
 #include "classic/board/Scoring.h"
 #include "classic/hub/FlyVideo.h"

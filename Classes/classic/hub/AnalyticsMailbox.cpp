@@ -19,28 +19,28 @@ std::string_view fitted(std::string_view text) {
 
 void AnalyticsMailbox::post(std::string_view event) {
     const std::lock_guard lock(mutex_);
-    state_ = kEvent;
-    event_ = fitted(event);
+    sEventState = kEvent;
+    szEventString = fitted(event);
 }
 
 void AnalyticsMailbox::post(std::string_view event, std::string_view label) {
     const std::lock_guard lock(mutex_);
-    state_ = kLabelledEvent;
-    event_ = fitted(event);
-    label_ = fitted(label);
+    sEventState = kLabelledEvent;
+    szEventString = fitted(event);
+    szLabelString = fitted(label);
 }
 
 AnalyticsMailbox::State AnalyticsMailbox::takeState() {
     const std::lock_guard lock(mutex_);
-    return std::exchange(state_, kEmpty);
+    return std::exchange(sEventState, kEmpty);
 }
 
 std::string AnalyticsMailbox::event() const {
     const std::lock_guard lock(mutex_);
-    return event_;
+    return szEventString;
 }
 
 std::string AnalyticsMailbox::label() const {
     const std::lock_guard lock(mutex_);
-    return label_;
+    return szLabelString;
 }

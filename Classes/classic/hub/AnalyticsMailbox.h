@@ -24,7 +24,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    State state_ = kEmpty;
-    std::string event_;
-    std::string label_;
+    State sEventState = kEmpty;
+    std::string szEventString;
+    std::string szLabelString;
 };

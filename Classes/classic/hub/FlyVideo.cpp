@@ -3,6 +3,7 @@
 #include "app/ads/AdBridge.h"
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
+#include "classic/board/BoardLayout.h"
 #include "classic/hub/MainLayer.h"
 
 namespace {
@@ -95,8 +96,11 @@ void FlyVideo::createFlyAction(bool leftwards) {
     removeSprites();
     timer_ = 0;
     speed_ = leftwards ? std::abs(speed_) : -std::abs(speed_);
-    const Vec2 start{leftwards ? rightEnd() : leftEnd(), FitY(kFlightHeight, centerUpHeight)};
-    videoSprite_ = add(makeAnimated("f{}.png", leftwards ? 1 : 5, 4, 0.18F), start);
+    Sprite* gift = makeAnimated("f{}.png", leftwards ? 1 : 5, 4, 0.18F);
+    // Over a star, a tap that was meant for the star would start a video.
+    const Vec2 start{leftwards ? rightEnd() : leftEnd(),
+                     clearOfBoard(FitY(kFlightHeight, centerUpHeight), gift->height())};
+    videoSprite_ = add(gift, start);
     labelSprite_ = add(anchored(makeAnimated("fly{}.png", firstSignFrame(), 2, 0.2F), {0.3, 0.5}), start);
     showResting(false);
 }

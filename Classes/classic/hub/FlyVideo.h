@@ -2,7 +2,7 @@
 
 #include "app/Prelude.h"
 
-/// A gift that flies to and fro above the classic board, resting in the middle. A tap on it starts a video.
+/// A gift that flies to and fro past the classic board, resting in the middle. A tap on it starts a video.
 class FlyVideo : public Layer {
 public:
     /// The first stage number on which one may appear.

@@ -27,7 +27,7 @@ constexpr int kBackgroundZ = -2;
 constexpr int kFlyVideoZ = 2;
 constexpr int kLevelBadgeZ = 4;
 constexpr float kFullVolume = 100;
-/// On a screen any wider the floating video would cover the board.
+/// Tablets have no floating video.
 constexpr float kFlyVideoMinProportion = 1.5F;
 
 }  // namespace
@@ -173,7 +173,7 @@ void MainLayer::goToGamePlay() {
 void MainLayer::leaveGame() {
     saveGame();
     // The props let go of their stars before the stars are removed.
-    if (brushMode) EndColorClicked();
+    endArmedProp();
     resetGame();
     backToMainMenu();
     changeState(StateId::Menu);

@@ -70,7 +70,7 @@ void OptionPanel::slideIn() {
 
 void OptionPanel::onOptionButtonClicked(MenuItem* item) {
     const auto button = static_cast<Button>(item->getTag());
-    if (closing_ || (hub_->subPanelOpen && button != kCloseMail)) return;
+    if (optionPanelClosing || (hub_->subPanelOpen && button != kCloseMail)) return;
     if (hub_->checkScreenLocked() && button != kSound) return;
     SoundManager* sounds = SoundManager::sharedManager();
     switch (button) {
@@ -117,7 +117,7 @@ void OptionPanel::switchTapMode(MenuItem* item) {
 }
 
 void OptionPanel::slideOut() {
-    closing_ = true;
+    optionPanelClosing = true;
     stopAllActions();
     runAction(act::sequence(act::moveTo(kSlideSeconds, {-winSize().width, windowCenter().y}),
                             act::call(this, &OptionPanel::closeOptionPanel)));

@@ -31,5 +31,5 @@ private:
 
     MainLayer* hub_;
     Node* dialog_ = nullptr;
-    bool closing_ = false;
+    bool optionPanelClosing = false;
 };

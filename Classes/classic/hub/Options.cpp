@@ -63,16 +63,19 @@ void MainLayer::showOptionPanel() {
 
 void MainLayer::showAbout() {
     subPanelOpen = true;
-    Node* box = add(MakeDialogBg(240, 340, "option_title_about.png", true), windowCenter(), kAboutZ);
-    const auto close = [this, box] {
-        box->removeFromParent();
+    Node* aboutPanel = add(MakeDialogBg(240, 340, "option_title_about.png", true), windowCenter(), kAboutZ);
+    const auto close = [this, aboutPanel] {
+        aboutPanel->removeFromParent();
         subPanelOpen = false;
         playSound(Sound::Button);
     };
-    addMenu(box)->add(makeButton("ActiveCenter/quit.png", close), {box->width() - 15, box->height() + 5});
+    addMenu(aboutPanel)
+        ->add(makeButton("ActiveCenter/quit.png", close),
+              {aboutPanel->width() - 15, aboutPanel->height() + 5});
 
     const std::string about = fmt::format("{}\n\n版本：{}", localized("aboutText"), getOpt("version"));
-    Label* text = box->add(makeParagraph(about, 15, {box->width() - 24, 0}), box->middle());
+    Label* text =
+        aboutPanel->add(makeParagraph(about, 15, {aboutPanel->width() - 24, 0}), aboutPanel->middle());
     text->setOpacity(0);
     text->runAction(act::fadeIn(0.5F));
 }

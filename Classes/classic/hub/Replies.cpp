@@ -3,6 +3,7 @@
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "classic/states/LifeLayer.h"
+#include "rewards/shop/ShopLayer.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void MainLayer::handleReply(int code) {
         case kReplyCustomPhoneLarge: offerCustomPhone(30); break;
         case kReplyChristmas: _isShowChristmasView = true; break;
         case kReplyTelecom: _isTELCOM = true; break;
-        case kReplyShopAvailable: _isShop = true; break;
+        case kReplyShopAvailable: _isShop = ShopLayer::isOfferedByHost = true; break;
         case kReplyVideoWatched:
             videoTimer_->scheduleOnce("reward", kVideoRewardDelay, [this] { videoRewards(); });
             break;

@@ -30,7 +30,7 @@ void MainLayer::onShowShop() {
 }
 
 void MainLayer::onPropsShop() {
-    if (_isShop) onShop();
+    if (_isShop || ShopLayer::isOfferedByHost) onShop();
 }
 
 void MainLayer::showLifeLayer(int cost) {

@@ -157,7 +157,7 @@ void MenuState::onMenuLevel() {
     if (!takesPress() || !owner->savedGameExists()) return;
     const char* title = owner->isFromCustomStage() ? "挑战关卡纪录未完成！" : "经典玩法有存档！";
     AlertView* question = AlertView::create(title, "是否继续游戏？", "继续游戏", "选择关卡",
-                                            callback(this, &MenuState::onPopupCancleClicked), nullptr);
+                                            callback(this, &MenuState::onEnterStageBackClicked), nullptr);
     owner->addChild(question, hub_tag::kVeil, hub_tag::kQuestion);
 }
 

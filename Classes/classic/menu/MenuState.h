@@ -76,6 +76,7 @@ private:
     void showDailyLogin();
     void onPopupOkClicked() { startNewGame(); }
     void onPopupCancleClicked() { resumeSavedGame(newGameButton_); }
+    void onEnterStageBackClicked() { onPopupCancleClicked(); }
     void onPopupOkClicked1();
     void resumeSavedGame(MenuItem* pressed);
     void enterHeartsEvent();

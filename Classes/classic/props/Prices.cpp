@@ -2,6 +2,7 @@
 
 #include "app/PriceLadder.h"
 #include "app/ui/Builders.h"
+#include "classic/board/BoardLayout.h"
 #include "classic/board/BoardTags.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/props/UseCountKeys.h"

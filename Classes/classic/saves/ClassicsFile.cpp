@@ -36,6 +36,16 @@ bool writeScrambled(std::string_view name, std::string_view bytes) {
     return CryptoFile(files::writable(name)).write(std::as_bytes(std::span(bytes)));
 }
 
+/// Whether the slot has a file of the right length; what it holds is read into `slot`.
+bool isSaveGameData(ClassicsData& slot) {
+    return decodeSlotRecord(readScrambled(slotFile(slot)), slot);
+}
+
+/// The same for the single save of earlier versions.
+bool isOldData(ClassicsData& slot) {
+    return decodeOldRecord(readScrambled(kOldSaveFile), slot);
+}
+
 int readOldBestScore() {
     const auto text = files::read(files::writable(kOldBestScoreFile));
     if (!text) return kOldDefaultBestScore;
@@ -64,7 +74,7 @@ ClassicSlots ClassicsFile::loadData() {
     for (int type = 0; type < kClassicSlotCount; ++type) {
         ClassicsData& slot = slots[type] = {.id = type + 1, .type = type};
         if (type == 0 && migrateOldSave(slot)) continue;
-        decodeSlotRecord(readScrambled(slotFile(slot)), slot);
+        if (!isSaveGameData(slot)) logInfo("classic slot {} starts fresh", slot.id);
     }
     if (db_OpenDatabase()) {
         db_query(slots);
@@ -81,7 +91,7 @@ void ClassicsFile::saveGame(const ClassicsData& slot) {
 }
 
 bool ClassicsFile::migrateOldSave(ClassicsData& slot) {
-    if (!decodeOldRecord(readScrambled(kOldSaveFile), slot)) return false;
+    if (!isOldData(slot)) return false;
     slot.bestScore = readOldBestScore();
     slot.stageOriginScore = settings::getInt("scoreOnBegin");
     slot.hammerIndex = settings::getInt(use_count_key::kHammer);

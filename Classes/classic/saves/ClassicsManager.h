@@ -8,6 +8,8 @@ class ClassicsManager {
 public:
     /// Cleared whenever a plain game begins or is lost.
     static constexpr const char* kGiftUsedKey = "USE_5GIFT_SAME_KEY";
+    /// The saved stage is being replayed after a revive.
+    static constexpr const char* kRevivedKey = "UNLOCK_BUY_LIFE";
 
     static ClassicsManager& getInstance();
 

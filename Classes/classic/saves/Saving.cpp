@@ -1,10 +1,24 @@
 // Between the running classic game and its save slot.
 
 #include "app/ads/AdvManager.h"
+#include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsFile.h"
 #include "classic/saves/ClassicsManager.h"
 #include "events/model/ActiveCenterFile.h"
+
+namespace {
+
+/// Saves a group that is still popping as gone, with all its points: what is left of it would be worth less.
+void finishPopping(const std::vector<Block*>& stars, ClassicsData& slot) {
+    for (const Block* star : stars) {
+        if (star->state != BlockState::Popping) continue;
+        slot.score += star->subScore;
+        slot.cells[cellIndex(star->cell())].reset();
+    }
+}
+
+}  // namespace
 
 void MainLayer::saveGame() {
     AdvManager::getInstance()->saveData();
@@ -17,6 +31,7 @@ void MainLayer::saveGame() {
     ClassicsManager::getInstance().saveGame(*currentSlot);
     if (!currentSlot->inProgress) removeSavedGame();
     settings::setBool("isFromCustomStage", isFromCustomStage());
+    settings::setBool(ClassicsManager::kRevivedKey, revivedThisStage && state != StateId::Result);
     settings::flush();
 }
 
@@ -30,6 +45,7 @@ void MainLayer::recordGame(ClassicsData& slot) {
     slot.stage = inResult && slot.inProgress ? stageIndex + 1 : stageIndex;
     slot.state = inPlay ? ResumePoint::Play : ResumePoint::StageIntro;
     slot.cells = inPlay ? boardColors() : ColorGrid{};
+    if (inPlay) finishPopping(stars(), slot);
     slot.hammerIndex = hammerUseCount;
     slot.shuffleIndex = shuffleUseCount;
     slot.selectColorIndex = brushUseCount;
@@ -56,7 +72,11 @@ void MainLayer::loadGame(ClassicsData& slot, const ClassicsScore& curve) {
     const bool inPlay = slot.state == ResumePoint::Play;
     if (inPlay) restoreBoard(slot.cells);
     initStageLabels();
+    // An intro clears the mark of a revive, but one that followed a revive still does when it is resumed.
+    const bool revived = revivedThisStage;
+    revivedJustNow = revived && !inPlay;
     changeState(inPlay ? StateId::Play : StateId::Stage);
+    setRevivedStage(revived);
     logInfo("MainLayer::resumeGame state:{}", static_cast<int>(slot.state));
 }
 

@@ -9,6 +9,9 @@ class ShopLayer : public Layer, public ShowPopupOne {
 public:
     /// From the making of the shop's scene until it leaves the stage.
     static inline bool _isShowShop = false;
+    /// The host has said that any shortage of lucky stars leads here. Unlike `MainLayer::_isShop`, which
+    /// screens clear as they leave, this holds for the whole run.
+    static inline bool isOfferedByHost = false;
     /// A pop-up covers the shop.
     static inline bool showPop = false;
 

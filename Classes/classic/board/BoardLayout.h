@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/ScreenFit.h"
+#include "classic/board/Block.h"
+#include "classic/board/BoardRules.h"
+
+inline constexpr float kBoardBottom = 53;
+inline constexpr float kBoardTop = kBoardBottom + kBoardSide * Block::kSide;
+/// The line between the score and the board, where previews, notes and prices appear.
+inline constexpr Vec2 kMessageLine{160, 384};
+
+/// The y for the middle of something that would like to be at `y` but must cover no star. It rises a little
+/// if that is enough. A short screen needs all the room over the board for its texts, so there it goes under.
+inline float clearOfBoard(float y, float height) {
+    constexpr float kMostLift = 10;
+    const float justAbove = FitY(kBoardTop, downHeight) + height / 2;
+    return y + kMostLift >= justAbove ? std::max(y, justAbove) : FitY(kBoardBottom, downHeight) - height / 2;
+}
