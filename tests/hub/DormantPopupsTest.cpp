@@ -112,7 +112,9 @@ TEST_F(DormantPopups, TheOldTutorialCountsAsDoneButWorksWhenRun) {
         EXPECT_FALSE(player.sees("text_pass.png"));
         EXPECT_EQ(hub().getCurStateId(), StateId::Menu);
 
-        player.open("tutorial-tap-mode");
+        player.open("tutorial-pause-button");
+        player.tap("option_button.png");
+        director().pushScene(OptionLayer::scene());
         for (const char* button : {"option_mainmenu.png", "mode_1.png", "OK", "option_resume.png"}) {
             player.tap(button);
         }

@@ -54,8 +54,9 @@ void PlayEntrance::addPlanet() {
     planet_->add(makeSprite(fmt::format("Episode/play_icon_{}.png", index_)), {width / 2, height});
     planet_->add(scaled(makeSprite(fmt::format("Episode/play_title_{}.png", index_)), 1.1F),
                  {width / 2, height * 0.6F});
-    if (slot())
-        planet_->add(makeOutlinedLabel(std::to_string(slot()->maxStage), 12), {width / 2, height * 0.3F});
+    if (!slot()) return;
+    Sprite* plate = planet_->add(makeSprite("Episode/progress_plate.png"), {width / 2, height * 0.3F});
+    addCaption(plate, std::to_string(slot()->maxStage), 12);
 }
 
 void PlayEntrance::setData(bool locked) {

@@ -30,7 +30,6 @@ def space():
 
 
 def planet(color):
-    """The slot's progress is written on the plate."""
     canvas, globe = Canvas(112, 84), circle(56, 42, 39)
     belt = (ellipse(0, 0, 55, 15) - ellipse(0, -1.5, 48, 10)).turned(-14).moved(56, 56)
     canvas.shadow(globe, 1.5, 0, fade(lighter(color, 0.4), 0.7))
@@ -41,8 +40,7 @@ def planet(color):
             canvas.fill(circle(x, y + 0.8, radius), fade(WHITE, 0.25))
             canvas.fill(circle(x, y, radius), darker(color, 0.16))
         canvas.fill(globe - globe.moved(-4, -5), fade(INK, 0.25))
-    canvas.fill(belt - (globe & box(-60, -80, 120, 80).turned(-14).moved(56, 56)), GOLD_LEAF)
-    return canvas.put(panel(30, 16, darker(color, 0.65), 8, lighter(color, 0.4)), 56, 59)
+    return canvas.fill(belt - (globe & box(-60, -80, 120, 80).turned(-14).moved(56, 56)), GOLD_LEAF)
 
 
 def trail(lit, mirrored):
@@ -107,6 +105,7 @@ PICTURES = {
     "Episode/progress_y_1.png": partial(trail, True, False),
     "Episode/progress_n_2.png": partial(trail, False, True),
     "Episode/progress_y_2.png": partial(trail, True, True),
+    "Episode/progress_plate.png": lambda: panel(30, 16, NIGHT, 8, CREAM),
     **planet_pictures(),
     # The unlock pop-up.
     "Episode/bg_unlock.png": lambda: frame(260, 250, header=10),
