@@ -1,0 +1,105 @@
+#include "starunion/model/JsonFile.h"
+
+#include "app/storage/Json.h"
+#include "starunion/rules/PieceShapes.h"
+
+namespace {
+
+Json::Value readSave(std::string_view name) {
+    return readJson(files::writable(name));
+}
+
+void appendMember(Json::Value& list, const char* key, int value) {
+    list.append(Json::objectValue)[key] = value;
+}
+
+std::string trayText() {
+    Json::Value slots;
+    for (int slot = 0; slot < StarUnionManager::kSlotCount; ++slot) {
+        const Pattern* piece = starUnion().getCurrentPatternByIndex(slot);
+        appendMember(slots, "id", piece ? piece->id : kEmptySlotId);
+    }
+    return compactJson(slots);
+}
+
+std::string boardText() {
+    Json::Value cells;
+    for (int col = 0; col < kBoardSide; ++col) {
+        for (int row = 0; row < kBoardSide; ++row)
+            appendMember(cells, "color", static_cast<int>(starUnion().blockAt({row, col})->color));
+    }
+    return compactJson(cells);
+}
+
+/// False for a board that no game can have left behind.
+bool readBoard(const Json::Value& cells, StarUnionSaveData& save) {
+    if (cells.size() < save.colors.size()) return false;
+    union_rules::Occupancy board;
+    for (const GridCell cell : kCellsUpwards) {
+        const int index = StarUnionSaveData::indexOf(cell);
+        const auto color = static_cast<StarUnionBlockColor>(jsonInt(cells[index], "color"));
+        if (color < StarUnionBlockColor::Red || color > StarUnionBlockColor::FillStar) return false;
+        save.colors[index] = color;
+        board[cellIndex(cell)] = color != StarUnionBlockColor::Empty;
+    }
+    return union_rules::fullLines(board).empty();
+}
+
+bool readGame(const Json::Value& file, StarUnionSaveData& save) {
+    const Json::Value& slots = jsonArray(file, "alternative");
+    if (slots.size() < save.alternativeIds.size() || !readBoard(jsonArray(file, "block"), save)) return false;
+    for (int slot = 0; slot < StarUnionManager::kSlotCount; ++slot)
+        save.alternativeIds[slot] = jsonInt(slots[slot], "id");
+    save.curScore = jsonInt(file, "curscore");
+    return true;
+}
+
+bool readRecord(const Json::Value& file) {
+    if (!file.isObject()) return false;
+    StarUnionSaveData& save = unionSave();
+    save.highScore = jsonInt(file, "highscore");
+    save.hasSave = jsonBool(file, "ishassave") && readGame(file, save);
+    return save.hasSave;
+}
+
+}  // namespace
+
+bool JsonFile::writeFile(std::string_view name) {
+    const StarUnionManager& game = starUnion();
+    if (game.curScore == 0 || game.saveableScore == 0) return false;
+    // The line feed after each list is part of the format.
+    const std::string text = fmt::format(R"({{"highscore":{},"ishassave":1,"curscore":{},"alternative":{},"block":{}}})",
+                                         game.highScore, game.curScore, trayText() + '\n', boardText() + '\n');
+    return files::replace(files::writable(name), text);
+}
+
+bool JsonFile::clearSaveDataFile(std::string_view name) {
+    starUnion().saveableScore = 0;
+    return files::replace(files::writable(name),
+                          fmt::format(R"({{"highscore":{},"ishassave":0}})", starUnion().highScore));
+}
+
+bool JsonFile::readAndParseFile(std::string_view name) {
+    const Json::Value file = readSave(name);
+    const bool resumable = readRecord(file);
+    if (file.isObject()) starUnion().highScore = unionSave().highScore;
+    return resumable;
+}
+
+bool JsonFile::readHighScore(std::string_view name) {
+    return readRecord(readSave(name));
+}
+
+bool JsonFile::readCurScore(std::string_view name) {
+    const Json::Value file = readSave(name);
+    if (file.isObject()) unionSave().curScore = jsonInt(file, "curscore");
+    return file.isObject();
+}
+
+bool JsonFile::writeNewGuideFile(std::string_view name) {
+    return files::replace(files::writable(name), fmt::format(R"({{"newguide":{}}})", unionSave().guideStep));
+}
+
+int JsonFile::readNewGuideFile(std::string_view name) {
+    return jsonInt(readSave(name), "newguide");
+}
