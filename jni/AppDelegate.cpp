@@ -6,6 +6,7 @@
 #include "engine/io/Settings.h"
 #include "engine/io/Writer.h"
 #include "puzzle/play/DororAvuruzScene.h"
+#include "starunion/play/StarUnionPlayUI.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void AppDelegate::applicationDidEnterBackground() {
     audio::pauseMusic();
     director().pause();
     if (g_mainLayer) g_mainLayer->saveGame();
+    StarUnionPlayUI::saveGame();
     settings::flush();
     finishWrites();
 }
@@ -42,4 +44,5 @@ void AppDelegate::applicationWillEnterForeground() {
     notifications::post(notifications::kEnterForeground);
     director().resume();
     audio::resumeMusic();
+    StarUnionPlayUI::UnionResume();
 }

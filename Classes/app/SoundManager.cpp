@@ -3,6 +3,7 @@
 #include "app/Prelude.h"
 #include "app/ResourcePath.h"
 #include "app/Singleton.h"
+#include "starunion/model/StarUnionManager.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void SoundManager::stopBGM() {
 }
 
 void SoundManager::setIsSoundOn(bool on) {
-    isSoundOn = on;
+    isSoundOn = starUnion().isSoundOn = on;
     setMute(on);
     settings::setBool(kSoundKey, on);
     settings::flush();

@@ -8,22 +8,22 @@ namespace {
 constexpr Color kTapModePlateColor{249, 196, 68};
 constexpr Color kCaptionOutline{134, 54, 47};
 
-MenuItem* makePlate(Color color, Size size, PressHandler onPress) {
+}  // namespace
+
+MenuItem* makeBlankPlate(Color color, Size size, PressHandler onPress) {
     NineSlice* const face = makeNineSlice("su_btnback.png", 10, size);
     face->setColor(color);
     return MenuItem::create(face, std::move(onPress));
 }
 
-}  // namespace
-
 MenuItem* makePausePlate(std::string_view icon, Color color, Size size, PressHandler onPress) {
-    MenuItem* const plate = makePlate(color, size, std::move(onPress));
+    MenuItem* const plate = makeBlankPlate(color, size, std::move(onPress));
     plate->add(makeSprite(icon), plate->middle());
     return plate;
 }
 
 MenuItem* makeTapModePlate(Size size, PressHandler onPress) {
-    MenuItem* const plate = makePlate(kTapModePlateColor, size, std::move(onPress));
+    MenuItem* const plate = makeBlankPlate(kTapModePlateColor, size, std::move(onPress));
     Label* const caption = makeLabel(localized("endlessmode"), 20);
     caption->setOutline(kCaptionOutline);
     plate->add(fitted(caption, 0.7f * size.width), {0.6f * size.width, size.height / 2});

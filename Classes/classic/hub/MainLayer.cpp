@@ -20,6 +20,7 @@
 #include "rewards/level/LevelIndicator.h"
 #include "rewards/level/LevelUpAwardController.h"
 #include "rewards/level/PersonalProfile.h"
+#include "starunion/model/StarUnionManager.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ bool MainLayer::init() {
     addPropMenu();
     logInfo("init finish");
     followPlayerLevel();
+    starUnion().isSoundOn = SoundManager::sharedManager()->isSoundOn;
 
     setTouchEnabled(true);
     setKeypadEnabled(true);

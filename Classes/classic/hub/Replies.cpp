@@ -4,6 +4,7 @@
 #include "classic/menu/MenuState.h"
 #include "classic/states/LifeLayer.h"
 #include "rewards/shop/ShopLayer.h"
+#include "starunion/play/StarUnionPlayUI.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void MainLayer::handleReply(int code) {
         case kReplyPromoVideoReady: LifeLayer::isPrompWindowVideoPrepare = true; break;
         case kReplyFullTouchMode: MenuState::isOpenFullTouchMode = true; break;
         case kReplyVideoOffers: s_video_ios = true; break;
+        case kReplyResumeStarUnion: StarUnionPlayUI::UnionResume(); break;
         default:
             if (code > kReplyLuckyStarsBase) addProp(kPropLuckyStars, code - kReplyLuckyStarsBase);
     }

@@ -15,6 +15,7 @@
 #include "rewards/shop/ShopLayer.h"
 #include "stage/model/GameManager.h"
 #include "stage/popups/ResultLayer.h"
+#include "starunion/play/StarUnionPlayUI.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void MainLayer::videoRewards() {
     if (AdBridge::isFromPlayVideo) return AdBridge::getInstance()->videoCallBack(true);
     if (ShopLayer::_isShowShop) return ShopLayer::videoCallBack(true);
     if (MainScene::isShowMainScene) return MainScene::videoCallBack(true);
+    if (StarUnionPlayUI::isShowStarUnionPlayUI) return StarUnionPlayUI::videoCallBack(true);
     if (DororAvuruzScene::_instance) return DororAvuruzScene::videoCallBack(true);
     if (std::exchange(ResultLayer::_isFromEndless, false)) return GameManager::get()->rescue();
     if (AdvRewardView::isShowAdvRewardView) return AdvRewardView::getAdvRewardView()->runStarFlyAnimation();

@@ -11,6 +11,7 @@
 #include "stage/model/GameManager.h"
 #include "stage/play/EndlessLayer.h"
 #include "stage/select/StageTableLayer.h"
+#include "starunion/panels/StarUnionMenuUI.h"
 
 namespace {
 
@@ -97,11 +98,11 @@ void MenuState::onSignMenu() {
 void MenuState::onGamePlay(ActiveEventType screen) {
     const auto open = [](Scene* scene) { director().pushScene(scene, Transition::slideFromRight(0.33F)); };
     switch (screen) {
+        case ActiveEventType::StarUnion: open(StarUnionMenuUI::scene()); break;
         case ActiveEventType::Puzzle: open(puzzleSelectLayer::scene()); break;
         case ActiveEventType::StageMode: open(StageTableLayer::scene()); break;
         case ActiveEventType::LinkStars: open(MainScene::createWithNowLevelsLayer()); break;
         case ActiveEventType::Shop: MainLayer::onShop(); break;
-        default: break;
     }
 }
 

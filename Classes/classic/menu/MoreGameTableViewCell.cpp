@@ -8,12 +8,16 @@
 #include "puzzle/select/puzzleSelectLayer.h"
 #include "stage/model/GameManager.h"
 #include "stage/select/StageTableLayer.h"
+#include "starunion/model/JsonFile.h"
+#include "starunion/model/StarUnionAudioPlayer.h"
+#include "starunion/panels/StarUnionMenuUI.h"
+#include "starunion/play/StarUnionPlayUI.h"
 
 namespace {
 
 void launch(Scene* scene) {
     MainLayer::hideVesko();
-    if (scene) director().pushScene(scene, Transition::slideFromRight(0.5F));
+    director().pushScene(scene, Transition::slideFromRight(0.5F));
 }
 
 }  // namespace
@@ -46,8 +50,10 @@ std::string MoreGameTableViewCell::progressText() const {
             const GameManager* stages = GameManager::get();
             return fmt::format("{}/{}", stages->getStageAllStars(), stages->getStageMaxStars());
         }
-        default: return {};
+        case Mode::StarUnion: break;
     }
+    JsonFile::readAndParseFile(union_key::kSaveFile);
+    return localized("Highest_score", starUnion().highScore);
 }
 
 void MoreGameTableViewCell::addNewRibbon() {
@@ -69,7 +75,15 @@ void MoreGameTableViewCell::StarUnionBeginGame() {
     isOpenPoping = true;
     MainLayer::trackInBothLanguages("点击更多游戏-星块拼图", "Click moregame starunion");
     playSound(Sound::Button);
-    launch(nullptr);
+    starUnion().isModeEntered = true;
+    if (JsonFile::readAndParseFile(union_key::kSaveFile)) {
+        modesHub_->askToResume(StarUnionMenuUI::onPopupOkClicked, StarUnionMenuUI::onPopupCancleClicked);
+    } else {
+        logInfo("StarUnionMenuUI::onGameStartEvent()");
+        playUnionSelect();
+        launch(StarUnionPlayUI::newGameScene());
+    }
+    StarUnionManager::statisticsData(statistics::NewGame);
 }
 
 void MoreGameTableViewCell::StageSceneBeginGame() {

@@ -65,6 +65,8 @@ public:
     void addExp(unsigned /*exp*/) override {}
     void LevelUp(unsigned level, unsigned exp, bool initial) override;
     void passStage(int stage);
+    /// Tells StarUnion whether that score has earned a reward, and which.
+    void starunionRewardEvent(int level);
     /// Each of these two answers whether it queued a row.
     bool passEndlessConut(int count);
     bool passEndlessStage(int stage);

@@ -1,5 +1,7 @@
 #include "rewards/lottery/Lottery.h"
 
+#include "starunion/model/StarUnionManager.h"
+
 namespace {
 
 bool countsInComplete(const lotteryItem& item) {
@@ -15,6 +17,14 @@ void Lottery::LevelUp(unsigned level, unsigned /*exp*/, bool initial) {
 
 void Lottery::passStage(int stage) {
     queueFirstIfNew(db_query(POP_TYPE::Stage, stage, wallClock()));
+}
+
+void Lottery::starunionRewardEvent(int level) {
+    const Rows rows = db_queryByType(POP_TYPE::StarUnion, level, wallClock());
+    starUnion().isRewardPending = !rows.empty() && rows.front().complete == kRowNew;
+    if (!starUnion().isRewardPending) return;
+    starUnion().rewardAmount = rows.front().award;
+    db_setComplete(rows.front(), kRowShown);
 }
 
 void Lottery::queueFirstIfNew(const Rows& rows) {

@@ -8,6 +8,7 @@
 #include "classic/pause/OptionLayer.h"
 #include "rewards/Popups.h"
 #include "rewards/shop/ShopLayer.h"
+#include "starunion/play/StarUnionPlayUI.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void MissionLayer::open() {
         openOver(ShopLayer::current(), callback(ShopLayer::current(), &ShopLayer::setShowPopup));
     } else if (auto* pause = director().runningLayer<OptionLayer>()) {
         openOver(pause, callback(pause, &OptionLayer::isPopup));
+    } else if (StarUnionPlayUI* screen = StarUnionPlayUI::getInstance()) {
+        openOver(screen, [](bool shown) { starUnion().isTouchLocked = shown; });
     } else {
         openOver(g_mainLayer, callback(g_mainLayer, &MainLayer::setShowPopup));
         g_mainLayer->newDay = false;

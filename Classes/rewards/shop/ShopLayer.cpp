@@ -6,6 +6,8 @@
 #include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/pause/OptionLayer.h"
+#include "starunion/model/StarUnionManager.h"
+#include "starunion/panels/StarUnionPauseUI.h"
 
 namespace {
 
@@ -69,10 +71,11 @@ void ShopLayer::onEnter() {
 
 void ShopLayer::onExit() {
     _isShowShop = false;
+    starUnion().isTouchLocked = false;
     // Or the next video of another screen would be taken for the one that was asked for here.
     MainLayer::_isGiftStar = false;
     if (g_mainLayer->bannerShown) MainLayer::purchase(Request::ShowBanner);
-    MainLayer::showVesko(VESKO::Remembered);
+    if (!StarUnionPauseUI::isShowStarUnionPauseUI) MainLayer::showVesko(VESKO::Remembered);
 }
 
 void ShopLayer::setShowPopup(bool shown) {

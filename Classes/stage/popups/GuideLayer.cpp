@@ -3,6 +3,7 @@
 #include "app/ui/Builders.h"
 #include "classic/hub/MainLayer.h"
 #include "stage/play/EndlessLayer.h"
+#include "starunion/play/StarUnionPlayUI.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ void GuideLayer::onPressedResume() {
     if (auto* stagePlay = dynamic_cast<EndlessLayer*>(getParent())) {
         stagePlay->showPopup(false);
         MainLayer::showVesko(VESKO::StageMode);
+    } else if (auto* unionPlay = dynamic_cast<StarUnionPlayUI*>(getParent())) {
+        unionPlay->removeGuideLayerDone();
+        MainLayer::showVesko(VESKO::StarUnion);
     }
     removeFromParent();
 }

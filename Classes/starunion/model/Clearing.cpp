@@ -39,7 +39,8 @@ void StarUnionManager::isBlocksHasRemove(std::span<StarUnionBlock* const> filled
     // Each wipe starts at a cell just filled; the search for it goes on where the last one stopped.
     std::vector<StarUnionBlock*> starts(filled.begin(), filled.end());
     for (const Line line : lines) {
-        const auto start = std::ranges::find_if(starts, [=](auto* block) { return line.holds(block->cell()); });
+        const auto start =
+            std::ranges::find_if(starts, [=](auto* block) { return line.holds(block->cell()); });
         if (start == starts.end()) continue;
         wipeLine(line, (*start)->cell());
         std::ranges::rotate(starts, start + 1);
@@ -82,7 +83,9 @@ bool StarUnionManager::cleanOneRowOrCol(bool rows) {
     std::vector<Line> candidates;
     for (int index = 0; index < kBoardSide; ++index) {
         const Line line{rows, index};
-        const auto isStarOfLine = [=](const auto& block) { return line.holds(block->cell()) && !block->isEmpty(); };
+        const auto isStarOfLine = [=](const auto& block) {
+            return line.holds(block->cell()) && !block->isEmpty();
+        };
         if (std::ranges::any_of(blocks, isStarOfLine)) candidates.push_back(line);
     }
     if (candidates.empty()) return false;
@@ -100,5 +103,6 @@ bool StarUnionManager::cleanOneRowOrCol(bool rows) {
 
 void StarUnionManager::gameoverBlocksRemoveAction() {
     for (StarUnionBlock* block : blocks)
-        block->setBlockColor(StarUnionBlockColor::Empty, (union_rules::ringOf(block->cell()) + 1) * kRingStep);
+        block->setBlockColor(StarUnionBlockColor::Empty,
+                             (union_rules::ringOf(block->cell()) + 1) * kRingStep);
 }

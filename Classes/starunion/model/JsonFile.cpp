@@ -68,8 +68,9 @@ bool JsonFile::writeFile(std::string_view name) {
     const StarUnionManager& game = starUnion();
     if (game.curScore == 0 || game.saveableScore == 0) return false;
     // The line feed after each list is part of the format.
-    const std::string text = fmt::format(R"({{"highscore":{},"ishassave":1,"curscore":{},"alternative":{},"block":{}}})",
-                                         game.highScore, game.curScore, trayText() + '\n', boardText() + '\n');
+    const std::string text =
+        fmt::format(R"({{"highscore":{},"ishassave":1,"curscore":{},"alternative":{},"block":{}}})",
+                    game.highScore, game.curScore, trayText() + '\n', boardText() + '\n');
     return files::replace(files::writable(name), text);
 }
 

@@ -10,10 +10,10 @@ constexpr float kGoneScale = 0.01F;
 constexpr float kChangeSeconds = 0.15F;
 
 std::string_view pictureOf(StarUnionBlockColor color) {
-    constexpr std::array kPictures{"su_block_red.png",       "su_green_block.png",      "su_blue_block.png",
-                                   "su_bluegreen_block.png", "su_lightgreen_block.png", "su_orange_block.png",
-                                   "su_yellow_block.png",    "su_pink_block.png",       "su_purple_block.png",
-                                   "nocolorblock.png",       "tianchong.png"};
+    constexpr std::array kPictures{
+        "su_block_red.png",        "su_green_block.png",  "su_blue_block.png",   "su_bluegreen_block.png",
+        "su_lightgreen_block.png", "su_orange_block.png", "su_yellow_block.png", "su_pink_block.png",
+        "su_purple_block.png",     "nocolorblock.png",    "tianchong.png"};
     return kPictures[static_cast<int>(color)];
 }
 

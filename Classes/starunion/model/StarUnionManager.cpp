@@ -3,7 +3,8 @@
 #include "starunion/model/JsonFile.h"
 
 void StarUnionManager::createStarUnionBlocks() {
-    for (const GridCell cell : kCellsUpwards) createBlockAtRow(cell.row, cell.col, StarUnionBlockColor::Empty);
+    for (const GridCell cell : kCellsUpwards)
+        createBlockAtRow(cell.row, cell.col, StarUnionBlockColor::Empty);
     curScore = 0;
 }
 

@@ -39,7 +39,8 @@ void StarUnionManager::statisticsData(statistics event, int value) {
     if (event == statistics::LinesCleared) return statisticsRemoveData(value);
     if (event == statistics::FinalScore) return statisticsClearingScore(value);
     if (event == statistics::Revives) return MainLayer::trackEvent(fmt::format("点击继续通关{}次", value));
-    if (const auto text = kEventTexts.find(event); text != kEventTexts.end()) MainLayer::trackEvent(text->second);
+    if (const auto text = kEventTexts.find(event); text != kEventTexts.end())
+        MainLayer::trackEvent(text->second);
 }
 
 void StarUnionManager::statisticsRemoveData(int lines) {

@@ -26,7 +26,8 @@ StarUnionAlertView* StarUnionAlertView::create(Words title, Words message, Words
 
     MenuItem* first = alert->makeAnswer(std::move(firstText), std::move(onFirst));
     MenuItem* second = alert->makeAnswer(std::move(secondText), std::move(onSecond));
-    dialog->add(Menu::create({first, second}), {width / 2, first->height() / 2 + 20})->alignItemsHorizontally(25);
+    dialog->add(Menu::create({first, second}), {width / 2, first->height() / 2 + 20})
+        ->alignItemsHorizontally(25);
     return alert;
 }
 

@@ -31,7 +31,8 @@ void StarUnionContinueUI::initUI() {
     messageLabel_ = add(fitted(makeLabel("", fontSizeFor(10), kNoteColor), 166), {kMiddle, -14.14F});
     setLabelLuckStarFont();
 
-    addButton(this, makeButton("suc_closebtn.png", {this, &StarUnionContinueUI::onCloseBtnEvent}), {88.2F, 75.75F});
+    addButton(this, makeButton("suc_closebtn.png", {this, &StarUnionContinueUI::onCloseBtnEvent}),
+              {88.2F, 75.75F});
     MenuItem* tile = makeBlankPlate({150, 188, 67}, {90, 25}, {this, &StarUnionContinueUI::onContinue});
     tile->add(scaled(makeSprite("su_continueBtn.png"), 0.82F), tile->middle());
     addButton(this, tile, {kMiddle, -74.74F});
@@ -56,7 +57,8 @@ void StarUnionContinueUI::onCloseBtnEvent() {
     StarUnionManager::statisticsData(statistics::ContinueDeclined);
     AchievementManager::AddEvent(AchievementType::StarUnionScore, starUnion().curScore, 0);
     runAction(act::sequence(act::call(this, &StarUnionContinueUI::runGameoverBlocksRemoveAction),
-                            act::delay(kRingWipeSeconds), act::call(this, &StarUnionContinueUI::openGameOverUI)));
+                            act::delay(kRingWipeSeconds),
+                            act::call(this, &StarUnionContinueUI::openGameOverUI)));
     JsonFile::clearSaveDataFile(union_key::kSaveFile);
 }
 

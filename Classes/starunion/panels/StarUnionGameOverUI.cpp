@@ -26,17 +26,23 @@ void StarUnionGameOverUI::initUI() {
     add(makeNineSlice("su_btnback_nei.png", 9, {220, 115}), {-1, 0.245F * kHeight});
     addTitle({-0.5F, 0.6F * kHeight}, 0.4F);
     add(makeSprite("cup.png"), {0, 0.245F * kHeight});
-    messageLabel_ = add(fitted(makeLabel("已无足够的空格可摆放", 17, kNoteColor), 204), {0, 0.37F * kHeight}, kTextZ);
+    messageLabel_ =
+        add(fitted(makeLabel("已无足够的空格可摆放", 17, kNoteColor), 204), {0, 0.37F * kHeight}, kTextZ);
     scoreLabel_ = add(makeLabel("0", 28), {0, 0.12F * kHeight}, kTextZ);
 
     using Self = StarUnionGameOverUI;
-    addButton(this, makePausePlate("un_pauseuihomebtn.png", kResumePlateColor, kSmallTile, {this, &Self::onHomeButtonEvent}),
+    addButton(this,
+              makePausePlate("un_pauseuihomebtn.png", kResumePlateColor, kSmallTile,
+                             {this, &Self::onHomeButtonEvent}),
               {-1 - 0.24F * kWidth, -0.1F * kHeight}, kTileZ);
-    addButton(this, makePausePlate("un_pauseuinewgamebtn.png", {249, 196, 68}, kSmallTile, {this, &Self::onNewGameButtonEvent}),
+    addButton(this,
+              makePausePlate("un_pauseuinewgamebtn.png", {249, 196, 68}, kSmallTile,
+                             {this, &Self::onNewGameButtonEvent}),
               {0.24F * kWidth, -0.1F * kHeight}, kTileZ);
 
     Sprite* star = scaled(makeSprite("lucky_star.png"), 0.8F);
-    Node* paid = addReviveTile(star, "revive", {71, 148, 200}, -0.52F * kHeight, {this, &Self::onShopButtonEvent});
+    Node* paid =
+        addReviveTile(star, "revive", {71, 148, 200}, -0.52F * kHeight, {this, &Self::onShopButtonEvent});
     priceLabel_ = paid->add(anchored(makeOutlinedLabel("", kTileFontSize), anchor::kLeft),
                             {star->boundingBox().maxX() + 12, paid->middle().y});
     addReviveTile(scaled(makeSprite("union_gameover_video.png"), 1.2F), "union_video_lite", {210, 90, 114},
@@ -48,7 +54,8 @@ MenuItem* StarUnionGameOverUI::addReviveTile(Sprite* icon, std::string_view text
     MenuItem* tile = addButton(this, makeBlankPlate(color, kWideTile, std::move(onPress)), {-1, y}, kTileZ);
     tile->add(anchored(icon, anchor::kLeft), {10, tile->middle().y});
     Label* caption = anchored(makeOutlinedLabel(localized(textKey), kTileFontSize), anchor::kRight);
-    tile->add(scaled(caption, MainLayer::isLanguageChinese ? 1 : 0.8F), {tile->width() - 30, tile->middle().y});
+    tile->add(scaled(caption, MainLayer::isLanguageChinese ? 1 : 0.8F),
+              {tile->width() - 30, tile->middle().y});
     return tile;
 }
 

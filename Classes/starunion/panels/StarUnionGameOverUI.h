@@ -14,7 +14,8 @@ public:
 
 private:
     void initUI() override;
-    MenuItem* addReviveTile(Sprite* icon, std::string_view textKey, Color color, float y, PressHandler onPress);
+    MenuItem* addReviveTile(Sprite* icon, std::string_view textKey, Color color, float y,
+                            PressHandler onPress);
     static void endGame();
     void onHomeButtonEvent();
     void onNewGameButtonEvent();

@@ -61,8 +61,10 @@ void StarUnionMenuUI::onPopupCancleClicked() {
 void StarUnionMenuUI::initUI() {
     addSkinnedSky(this, -2, -1);
     addStartTiles(hasSavedGame());
-    addButton(this, makeButton("su_backmenubtn.png", {this, &StarUnionMenuUI::onBackMenuEvent}), shareOfWindow(0.18F, 0.9F));
-    addButton(this, makeLuckyStarPlate({this, &StarUnionMenuUI::onLuckStarEvent}), shareOfWindow(0.79F, 0.9F));
+    addButton(this, makeButton("su_backmenubtn.png", {this, &StarUnionMenuUI::onBackMenuEvent}),
+              shareOfWindow(0.18F, 0.9F));
+    addButton(this, makeLuckyStarPlate({this, &StarUnionMenuUI::onLuckStarEvent}),
+              shareOfWindow(0.79F, 0.9F));
     add(makeSmallCup(), shareOfWindow(0.4F, 0.9F));
     add(fitted(makeLabel(std::to_string(starUnion().highScore), fontSizeFor(18), kBestScoreColor), 42),
         shareOfWindow(0.5F, 0.9F));
@@ -72,9 +74,12 @@ void StarUnionMenuUI::initUI() {
 }
 
 void StarUnionMenuUI::addStartTiles(bool hasSave) {
-    addButton(this, makePausePlate("su_newgamebtn.png", {250, 167, 3}, kTileSize, {this, &StarUnionMenuUI::onGameStartEvent}),
+    addButton(this,
+              makePausePlate("su_newgamebtn.png", {250, 167, 3}, kTileSize,
+                             {this, &StarUnionMenuUI::onGameStartEvent}),
               shareOfWindow(0.3F, 0.2F));
-    MenuItem* resume = makePausePlate("su_continueBtn.png", {150, 188, 67}, kTileSize, {this, &StarUnionMenuUI::onContinueEvent});
+    MenuItem* resume = makePausePlate("su_continueBtn.png", {150, 188, 67}, kTileSize,
+                                      {this, &StarUnionMenuUI::onContinueEvent});
     addButton(this, resume, shareOfWindow(0.7F, 0.2F))->setCascadeOpacity(true);
     if (!hasSave) resume->setOpacity(kUnavailableOpacity);
 }
@@ -93,9 +98,10 @@ bool StarUnionMenuUI::onTouchBegan(const Touch& touch) {
 void StarUnionMenuUI::onGameStartEvent() {
     if (std::exchange(busy_, true)) return;
     if (hasSavedGame()) {
-        addChild(AlertView::create(localized("existGame"), localized("WhetherToContinue"), localized("Restart"),
-                                   localized("Continuethegame"), onPopupOkClicked, onPopupCancleClicked),
-                 0, kQuestionTag);
+        addChild(
+            AlertView::create(localized("existGame"), localized("WhetherToContinue"), localized("Restart"),
+                              localized("Continuethegame"), onPopupOkClicked, onPopupCancleClicked),
+            0, kQuestionTag);
     } else {
         startNewGame();
     }

@@ -17,7 +17,8 @@ void StarUnionPauseUI::initUI() {
     };
     using Self = StarUnionPauseUI;
     addTile("un_pauseuihomebtn.png", {222, 110, 96}, 110, {-59, 190}, &Self::onHomeButtonEvent);
-    Node* sound = addTile("un_pauseuiaudiobtn.png", {239, 148, 75}, 110, {59, 190}, &Self::onAudioButtonEvent);
+    Node* sound =
+        addTile("un_pauseuiaudiobtn.png", {239, 148, 75}, 110, {59, 190}, &Self::onAudioButtonEvent);
     addTile("un_pauseuishopbtn.png", {71, 148, 200}, 230, {0, 117}, &Self::onShopButtonEvent);
     addTile("un_pauseuinewgamebtn.png", {249, 196, 68}, 110, {-59, 44}, &Self::onNewGameButtonEvent);
     addTile("un_pauseuiconbtn.png", kResumePlateColor, 110, {59, 44}, &Self::onContinueButtonEvent);

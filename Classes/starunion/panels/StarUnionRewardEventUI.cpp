@@ -26,7 +26,8 @@ Label* addLine(Node* panel, float height, const char* before, Label* middle, flo
 }  // namespace
 
 void StarUnionRewardEventUI::initUI() {
-    Node* panel = add(makeNineSlice("un_thxgiftbagbackpic.png", 15, {kSide, kSide}), {0, 0.5F * winSize().height});
+    Node* panel =
+        add(makeNineSlice("un_thxgiftbagbackpic.png", 15, {kSide, kSide}), {0, 0.5F * winSize().height});
     panel->add(makeSprite("un_thxgiftbagbackpic_2.png"), {kSide / 2, 0.7F * kSide});
     panel->add(makeLabel("活动奖励", 22, kAccent), {kSide / 2, 0.85F * kSide});
     addLine(panel, 0.65F, "恭喜获得\"", makeLabel("星星达人", 20, kAccent), 82, "\"称号");

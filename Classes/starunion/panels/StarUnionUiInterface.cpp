@@ -27,8 +27,8 @@ bool StarUnionUiInterface::init() {
 }
 
 bool StarUnionUiInterface::onTouchBegan(const Touch& touch) {
-    const auto touched =
-        std::ranges::find_if(buttons_, [&](MenuItem* button) { return button->containsWorldPoint(touch.location); });
+    const auto touched = std::ranges::find_if(
+        buttons_, [&](MenuItem* button) { return button->containsWorldPoint(touch.location); });
     if (touched != buttons_.end()) press(*touched);
     return false;
 }

@@ -33,7 +33,8 @@ void StarUnionPlayUI::setCurrentPattern(bool resumed) {
     starUnion().clearCurrentPattern();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!resumed) {
-            putInSlot(slot, slot == kLastSlot ? StarUnionPattern::getPatternCountById(kOpeningPieceId) : drawPiece());
+            putInSlot(slot, slot == kLastSlot ? StarUnionPattern::getPatternCountById(kOpeningPieceId)
+                                              : drawPiece());
         } else if (const int id = unionSave().alternativeIds[slot]; id != kEmptySlotId) {
             putInSlot(slot, StarUnionPattern::getPatternCountById(id));
         }

@@ -63,14 +63,16 @@ Vec2 StarUnionPlayUI::luckyStarPlace() {
 
 void StarUnionPlayUI::addTopBar() {
     const auto addScore = [this](int score, Color color, float x) {
-        return add(fitted(makeOutlinedLabel(std::to_string(score), fontSizeFor(15), color), kScoreWidth), fromTop(x, kTopBarY));
+        return add(fitted(makeOutlinedLabel(std::to_string(score), fontSizeFor(15), color), kScoreWidth),
+                   fromTop(x, kTopBarY));
     };
     scoreLabel = addScore(starUnion().curScore, kWhite, 121.6F);
     add(makeSmallCup(), fromTop(153.6F, kTopBarY));
     highScoreLabel = addScore(starUnion().highScore, kBestScoreColor, 185.6F);
 
     buttonMenu = addMenu(this);
-    buttonMenu->add(makeButton("su_playuipausebtn.png", {this, &StarUnionPlayUI::onPauseButton}), fromTop(38.4F, kTopBarY));
+    buttonMenu->add(makeButton("su_playuipausebtn.png", {this, &StarUnionPlayUI::onPauseButton}),
+                    fromTop(38.4F, kTopBarY));
     buttonMenu->add(makeLuckyStarPlate({this, &StarUnionPlayUI::onLuckyStarButton}), luckyStarPlace());
 }
 
@@ -83,7 +85,8 @@ void StarUnionPlayUI::addTray() {
 
 void StarUnionPlayUI::addBoardGround() {
     const Rect board = getGridsRect();
-    add(makeNineSlice("su_board.png", 12, {board.size.width + 6, board.size.height + 6}), board.center(), kGroundZ);
+    add(makeNineSlice("su_board.png", 12, {board.size.width + 6, board.size.height + 6}), board.center(),
+        kGroundZ);
     for (const GridCell cell : kCellsUpwards) {
         Sprite* ground = scaled(makeSprite("su_block_nocolor.png"), StarUnionBlock::kFreshScale);
         gridAction(add(ground, StarUnionBlock::centreOf(cell), kGroundZ), cell, 0);
@@ -111,12 +114,15 @@ void StarUnionPlayUI::addPropRow() {
     fillCountLabel_ = addCountLabel(fillIcon, fillIcon->getContentSize().topRight());
     fillCursor = add(hidden(makeSprite("tianchong.png")), middle, kFillCursorZ);
 
-    refreshButton = scaled(makeButton("su_refresh.png", {this, &StarUnionPlayUI::onRefreshButton}), kPropScale);
+    refreshButton =
+        scaled(makeButton("su_refresh.png", {this, &StarUnionPlayUI::onRefreshButton}), kPropScale);
     buttonMenu->add(refreshButton, fillIcon->getPosition() + Vec2{45.4F, 0});
-    refreshCountLabel_ = addCountLabel(refreshButton, {refreshButton->width(), refreshButton->middle().y + 0.45F * fillIcon->height()});
+    refreshCountLabel_ = addCountLabel(
+        refreshButton, {refreshButton->width(), refreshButton->middle().y + 0.45F * fillIcon->height()});
 
     buttonMenu->add(makeVideoButton({this, &StarUnionPlayUI::lookVideo}), middle + Vec2{-95, 3});
-    needLabel = add(makeOutlinedLabel("更换为可摆放的星星", fontSizeFor(12)), fromLowerMiddle(520, 134.4F), kTrayZ);
+    needLabel =
+        add(makeOutlinedLabel("更换为可摆放的星星", fontSizeFor(12)), fromLowerMiddle(520, 134.4F), kTrayZ);
     hideNeedLabel();
 }
 

@@ -92,7 +92,8 @@ void StarUnionPlayUI::onRefreshPattern() {
     StarUnionManager::statisticsData(statistics::Refresh);
     const int price = getNeedLuckyStarsWithRefresh();
     if (!setLuckyStars(price)) return;
-    if (!MainLayer::isLanguageChinese) slideMessage(localized("useNumStars", price), windowCenter().x - 20, 0.8F);
+    if (!MainLayer::isLanguageChinese)
+        slideMessage(localized("useNumStars", price), windowCenter().x - 20, 0.8F);
     revive();
 }
 

@@ -19,7 +19,8 @@ float nudge(float points) {
 
 Node* makeStencil(std::initializer_list<Rect> holes) {
     Node* stencil = Node::create();
-    for (const Rect& hole : holes) stencil->add(makeSprite("guiderectangle.png"), hole.center())->stretchTo(hole.size);
+    for (const Rect& hole : holes)
+        stencil->add(makeSprite("guiderectangle.png"), hole.center())->stretchTo(hole.size);
     return stencil;
 }
 
@@ -50,9 +51,7 @@ void StarUnionNewPlayerGuide::finishGuide(StarUnionPlayUI* owner, int step) {
             storeStep(kClosing);
             beginGuide(owner, kClosing, {}, {});
             return MainLayer::showVesko(VESKO::StarUnion);
-        case kClosing:
-            StarUnionManager::statisticsData(statistics::GuideFinished);
-            return storeStep(kDone);
+        case kClosing: StarUnionManager::statisticsData(statistics::GuideFinished); return storeStep(kDone);
         case kFill: return;
         default: step_ = kNone;
     }

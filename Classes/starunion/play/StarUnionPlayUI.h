@@ -25,7 +25,9 @@ public:
     static Scene* scene() { return Scene::create(make<StarUnionPlayUI>()); }
     static Scene* newGameScene();
     /// Null unless a play screen is on stage.
-    static StarUnionPlayUI* getInstance() { return isShowStarUnionPlayUI ? starUnion().playUI.get() : nullptr; }
+    static StarUnionPlayUI* getInstance() {
+        return isShowStarUnionPlayUI ? starUnion().playUI.get() : nullptr;
+    }
     /// Stores the game under way, if there is one, even while the shop covers it.
     static void saveGame();
 

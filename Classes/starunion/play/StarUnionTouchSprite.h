@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ResourcePath.h"
 #include "app/Prelude.h"
+#include "app/ResourcePath.h"
 
 /// A picture that hears of every touch that begins, wherever it lands, and takes none away.
 class StarUnionTouchSprite : public Sprite {
@@ -12,7 +12,8 @@ public:
         return make<StarUnionTouchSprite>(ResourcePath::makeImagePath(picture), std::move(onTouch));
     }
 
-    StarUnionTouchSprite(const std::string& path, Callback onTouch) : Sprite(path), onTouch_(std::move(onTouch)) {
+    StarUnionTouchSprite(const std::string& path, Callback onTouch)
+        : Sprite(path), onTouch_(std::move(onTouch)) {
         enableTouch(TouchMode::Share);
     }
 

@@ -31,7 +31,8 @@ float StarUnionPlayUI::addWeather() {
     flashAim = add(hidden(makeSprite("flash_aim.png")), centre, kTrayZ);
     for (int dot = 0; dot < kRainCharge; ++dot) {
         const float angle = 2 * std::numbers::pi_v<float> * dot / kRainCharge;
-        weatherDots[dot] = add(makeSprite("white_point.png"), centre + kMeterRadius * Vec2{std::sin(angle), std::cos(angle)});
+        weatherDots[dot] = add(makeSprite("white_point.png"),
+                               centre + kMeterRadius * Vec2{std::sin(angle), std::cos(angle)});
     }
     for (ParticleBlockExplosion*& burst : explosions) {
         burst = ParticleBlockExplosion::create(kSparksPerBurst);
@@ -79,8 +80,8 @@ void StarUnionPlayUI::playDropsOfWaterAction(union_rules::Line line) {
         Sprite* drop = add(hidden(makeSprite("su_dropsofwatersmall.png")), middle, kDropZ);
         drop->setFlipX(end == first);
         drop->setRotation(line.isRow ? 0 : -90);
-        drop->runAction(act::sequence(act::delay(kDropFlight), act::show(), act::delay(0.1F), act::moveTo(0.2F, end),
-                                      act::delay(0.1F), act::removeSelf()));
+        drop->runAction(act::sequence(act::delay(kDropFlight), act::show(), act::delay(0.1F),
+                                      act::moveTo(0.2F, end), act::delay(0.1F), act::removeSelf()));
     }
 }
 

@@ -14,4 +14,4 @@ from .shapes import arc, box, circle, ellipse, line, path, polar, polygon, star,
 from .sky import sky
 from .surfaces import badge, bar_fill, bar_track, bubble, button, candy, face_centre, frame
 from .surfaces import icon_button, light_panel, nine_slice, panel, ribbon, slab, solid, well
-from .tiles import TILE_COLORS, blank_tile, tile, tile_star
+from .tiles import TILE_COLORS, blank_tile, emblem_tile, tile, tile_star

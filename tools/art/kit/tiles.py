@@ -29,13 +29,16 @@ def blank_tile(color, size=32):
     return candy(canvas, face, color, size * 0.065)
 
 
-def tile(name, size=32, lit=False):
-    """The tile of a colour in TILE_COLORS; a lit one is selected."""
-    color = TILE_COLORS[name]
+def emblem_tile(color, emblem, size=32, lit=False):
+    """A tile of any colour that carries a shape; a lit one is selected."""
     canvas = blank_tile(lighter(color, 0.25) if lit else color, size)
-    emblem = tile_star(name, size / 2, size * 0.465, size * 0.365)
     canvas.fill(emblem.grown(size * 0.012).moved(0, size * 0.03), fade(darker(color, 0.42), 0.6))
     canvas.fill(emblem, [WHITE, lighter(color, 0.92 if lit else 0.68)])
     if lit:
         canvas.fill(box(4, 4, 92, 92, 19).edge(6).scaled(size / 100), WHITE)
     return canvas
+
+
+def tile(name, size=32, lit=False):
+    """The tile of a colour in TILE_COLORS."""
+    return emblem_tile(TILE_COLORS[name], tile_star(name, size / 2, size * 0.465, size * 0.365), size, lit)
