@@ -13,7 +13,7 @@ constexpr float kTopBarY = 460.8F;
 constexpr float kTrayY = 86.4F;
 constexpr float kSlotSpacing = 96;
 /// The room on either side of the cup.
-constexpr float kScoreWidth = 42;
+constexpr float kScoreWidth = 40;
 constexpr float kBoardMargin = 3;
 constexpr int kGroundZ = -1;
 constexpr int kFillIconZ = 4;
@@ -77,6 +77,7 @@ void StarUnionPlayUI::addTopBar() {
 }
 
 void StarUnionPlayUI::addTray() {
+    add(makeNineSlice("su_tray.png", 12, {getGridsRect().size.width + 6, 72}), trayCentre(), kGroundZ);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slotHome[slot] = trayCentre() + Vec2{(slot - 1) * kSlotSpacing, 0};
         slotNode[slot] = add(Node::create(), slotHome[slot], kTrayZ);

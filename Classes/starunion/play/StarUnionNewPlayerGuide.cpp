@@ -90,6 +90,7 @@ Label* StarUnionNewPlayerGuide::addText(std::string_view key) {
 void StarUnionNewPlayerGuide::showRefreshStep(StarUnionPlayUI* owner, Vec2 button, Vec2 board) {
     addGuideInterface(owner, Rect::around(button, {45, 45}), Rect::around(board, kBoardHole));
     addBorder(board, kBoardBorder);
+    addBorder(button, {50, 50});
     Label* upper = addText("clickRefreshItem");
     const Vec2 lower = button + Vec2{-45 - upper->width() / 2, -15};
     upper->setPosition(lower + Vec2{nudge(15), upper->height()});
@@ -117,6 +118,7 @@ void StarUnionNewPlayerGuide::showTrayStep(StarUnionPlayUI* owner, Vec2 tray, Ve
 void StarUnionNewPlayerGuide::showFillStep(StarUnionPlayUI* owner, Vec2 icon, Vec2 board) {
     addGuideInterface(owner, Rect::around(icon, {40, 40}), Rect::around(board, kBoardHole));
     addBorder(board, kBoardBorder);
+    addBorder(icon, {45, 45});
     Label* upper = addText("UnitemGuide1");
     const Vec2 lower = icon + Vec2{-38 - upper->width() / 2, -25};
     upper->setPosition(lower + Vec2{nudge(10), upper->height()});

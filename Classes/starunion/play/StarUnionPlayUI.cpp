@@ -49,6 +49,7 @@ bool StarUnionPlayUI::init() {
 void StarUnionPlayUI::initData() {
     StarUnionManager& game = starUnion();
     game.isTouchLocked = game.isRefreshing = game.isGuiding = game.isGameOverShown = false;
+    game.isHasShowTianChong = false;
     game.placeCount = game.continueCount = 0;
     game.playUI = this;
     playUnionEffect("su_begin");

@@ -39,7 +39,7 @@ def fill_star():
 def empty_cell(size=CELL):
     shape = box(0.6, 0.4, size - 1.2, size - 1.4, size * 0.2)
     canvas = Canvas(size, size).fill(shape.moved(0, 0.8), fade(WHITE, 0.1))
-    canvas.fill(shape, [mix(NIGHT, FRAME, 0.14), mix(NIGHT, FRAME, 0.26)])
+    canvas.fill(shape, [mix(NIGHT, FRAME, 0.2), mix(NIGHT, FRAME, 0.33)])
     return canvas.fill(star(size / 2, size / 2, size * 0.16, 4, 0.4), fade(WHITE, 0.07))
 
 
@@ -159,6 +159,7 @@ PICTURES = {
     "nocolorblock.png": lambda: Canvas(CELL, CELL),
     "su_block_nocolor.png": empty_cell,
     "su_board.png": partial(flat_panel, darker(NIGHT, 0.45), FRAME, 11, 0.85),
+    "su_tray.png": partial(flat_panel, darker(NIGHT, 0.3), fade(FRAME, 0.6), 11, 0.55),
     # The top bar and the props.
     "su_playuipausebtn.png": lambda: icon_button(glyph("pause", 16), 31),
     "starPointBack.png": balance_plate,
@@ -167,7 +168,7 @@ PICTURES = {
     "un_beyond.png": worded(record_banner, "New Record!", "打破纪录！", "打破紀錄！"),
     "/plist/gift": gift_sheet(),
     # The weather. The cloud's ground places the row of props by its height.
-    "cloud_bg.png": lambda: panel(53, 40, radius=20, alpha=0.7),
+    "cloud_bg.png": lambda: panel(53, 45, radius=20, alpha=0.7),
     "black_flash.png": partial(storm, GREY, GREY),
     "white_flash.png": partial(storm, WHITE, SILVER),
     "white_flash_act.png": partial(storm, WHITE, YELLOW),
