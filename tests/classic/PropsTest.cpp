@@ -71,6 +71,23 @@ TEST_F(ClassicProps, TheBrushReplacesTheHammerAndRepaintsTheTappedStar) {
     });
 }
 
+TEST_F(ClassicProps, ATapThatMissesAColourSpendsNoShuffleUnderThePanel) {
+    launch.size = {640, 960};
+    resumeWith({Rows(kBoardSide, "RRRRRRRRRR")}, [](Player& player) {
+        player.tap("item_color.png");
+        player.tap(at(9, 9));
+        const Vec2 rim{hub().shuffleButton->getPositionX(),
+                       player.find("color_bg.png")->worldBox().maxY() - 1};
+        ASSERT_TRUE(hub().shuffleButton->containsWorldPoint(rim));
+        player.tap(rim);
+        EXPECT_EQ(hub().getPropNum(kPropShuffle), 1);
+
+        player.tap("color_back.png");
+        player.tap(rim);
+        EXPECT_EQ(hub().getPropNum(kPropShuffle), 0);
+    });
+}
+
 TEST_F(ClassicProps, AShuffleKeepsTheShapeAndTheColoursAndSurvivesAnExitInMidAir) {
     const auto letters = [](const Rows& rows) {
         std::string all = rows[0] + rows[1] + rows[2];

@@ -10,7 +10,7 @@
 
 void MainLayer::showBridge() {
     removeBridge();
-    bridge = add(HeartBridge::create(timeLeft), fromTop(160, 361), board_z::kScoreBoard, board_tag::kBridge);
+    bridge = add(HeartBridge::create(timeLeft), fromTop(160, 361), board_z::kStars, board_tag::kBridge);
     bridge->setPositionY(clearOfBoard(bridge->getPositionY(), HeartBridge::kHeightWithHearts));
     schedule(&MainLayer::updateMove, 1);
 }

@@ -19,6 +19,10 @@ std::vector<ColorChoice> colorsOtherThan(BlockColor present) {
     return choices;
 }
 
+bool covers(const Node* panel, const Node* node) {
+    return node && panel->worldBox().intersects(node->worldBox());
+}
+
 }  // namespace
 
 void MainLayer::OnColorClicked() {
@@ -47,10 +51,19 @@ void MainLayer::handleSelectColor(Block* star) {
     brushPanel = makeColorPanel(star->getPosition(), colorsOtherThan(star->color),
                                 {this, &MainLayer::OnColorPanelClicked});
     addChild(brushPanel, board_z::kBrushPanel);
+
+    // From the top rows of a short screen the panel reaches up over the note and the props' buttons.
+    if (covers(brushPanel, getChildByTag(board_tag::kItemNote))) hideItemNote();
+    for (MenuItem* button : {hammerButton, shuffleButton, brushButton}) {
+        button->setEnabled(!covers(brushPanel, button));
+    }
 }
 
 void MainLayer::closeBrushPanel() {
-    if (brushPanel) brushPanel->removeFromParent();
+    if (brushPanel) {
+        brushPanel->removeFromParent();
+        setPropButtonsEnabled(true);
+    }
     if (brushTarget) brushTarget->calmDown();
     brushPanel = nullptr;
     brushTarget = nullptr;
