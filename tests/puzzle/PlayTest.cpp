@@ -1,3 +1,4 @@
+#include "app/ads/AdvVideoTips.h"
 #include "puzzle/popups/PStarResultLayer.h"
 #include "tests/puzzle/PuzzleGame.h"
 
@@ -91,6 +92,21 @@ TEST_F(PuzzleGame, AVideoRevivesAFailWithThePropThatSolvesIt) {
         player.tap("hammer.png");
         playCell(player, 0, 0);
         player.waitFor("crazy/puzzle_success.png");
+    });
+}
+
+TEST_F(PuzzleGame, AnOfferOverTheResultHoldsItsButtonsAndLeavesTheBoardCovered) {
+    playBoard({"RRG"}, [](Player& player) {
+        playCell(player, 0, 0);
+        AdvVideoTips::create(&screen(), 6)->showOn(&screen());
+        player.wait(1);
+        player.tap("btn_puzzle_retry.png");
+        EXPECT_EQ(screen().state(), PGameState::Finished);
+
+        player.tap("quit_button.png");
+        EXPECT_TRUE(player.sees<ColorLayer>()) << "the result's dimmer stays";
+        player.tap("btn_puzzle_retry.png");
+        EXPECT_EQ(screen().state(), PGameState::Intro);
     });
 }
 

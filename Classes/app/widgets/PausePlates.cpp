@@ -13,6 +13,7 @@ constexpr Color kCaptionOutline{134, 54, 47};
 MenuItem* makeBlankPlate(Color color, Size size, PressHandler onPress) {
     NineSlice* const face = makeNineSlice("su_btnback.png", 10, size);
     face->setColor(color);
+    face->add(makeNineSlice("plate_gloss.png", 10, size), face->middle());
     return MenuItem::create(face, std::move(onPress));
 }
 

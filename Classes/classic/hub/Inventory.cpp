@@ -5,6 +5,7 @@
 #include "app/ads/AdvManager.h"
 #include "app/ui/Builders.h"
 #include "app/widgets/BalanceLabel.h"
+#include "app/widgets/PropButton.h"
 #include "classic/hub/MainLayer.h"
 #include "stage/play/EndlessLayer.h"
 
@@ -19,7 +20,6 @@ constexpr int kStartingStarsInTest = 300;
 constexpr int kPropMenuZ = 2;
 constexpr int kPropMenuTag = 1003;
 constexpr int kShopButtonTag = 1001;
-constexpr int kCountLabelTag = 123;
 
 bool hasCounter(PROPTYPE kind) {
     return kind > kPropLuckyStars && kind <= kPropLastKind;
@@ -53,14 +53,6 @@ void reportCount(PROPTYPE kind, int count) {
 
 int cappedSum(int a, int b) {
     return static_cast<int>(std::min<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::max()));
-}
-
-MenuItem* makePropButton(std::string_view picture, PressHandler onPress) {
-    MenuItem* button = makeButton(picture, std::move(onPress));
-    const Sprite* plate = button->add(makeSprite("prop_count.png"), {button->width() / 2, -1}, 1);
-    Label* count = fitted(Label::create("0", "Arial", 12), plate->width() - 5);
-    button->add(count, plate->getPosition(), 1, kCountLabelTag);
-    return button;
 }
 
 }  // namespace
@@ -135,8 +127,7 @@ bool MainLayer::removeProp(PROPTYPE kind, int count) {
 void MainLayer::refreshProp(PROPTYPE kind) {
     if (kind < kPropHammer || kind > kPropBrush || !propMenu) return;
     const std::array buttons{hammerButton, shuffleButton, brushButton};
-    auto* label = buttons[kind - kPropHammer]->getChildByTag<Label>(kCountLabelTag);
-    label->setString(std::to_string(getPropNum(kind)));
+    showPropCount(buttons[kind - kPropHammer], getPropNum(kind));
 }
 
 void MainLayer::refreshPropNumTotal() {

@@ -3,7 +3,7 @@
 #include "app/ui/Builders.h"
 #include "app/widgets/GuideLayout.h"
 #include "app/widgets/NewPlayerGuide.h"
-#include "classic/board/Block.h"
+#include "app/widgets/TitleBar.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MoreGameTableViewCell.h"
 
@@ -11,8 +11,6 @@ namespace {
 
 using Row = MoreGameTableViewCell;
 
-constexpr float kTopBarHeight = 44;
-constexpr float kBannerHeight = 53;
 constexpr float kRowHeight = 65;
 constexpr float kKeyDelay = 1.5F;
 
@@ -39,9 +37,7 @@ bool MoreGameLayer::init() {
 }
 
 void MoreGameLayer::addTopBar() {
-    NineSlice* bar = makeNineSlice("endLess/bg_top.png", 0, {visibleSize().width, topSpace + kTopBarHeight});
-    add(anchored(bar, anchor::kBottom), fromTop(160, 436))->setScale(Block::s_scale);
-    bar->add(makeSprite("endLess/moregame_title.png"), {bar->width() / 2, kTopBarHeight / 2});
+    addTitleBar(this, "endLess/bg_top.png", "endLess/moregame_title.png");
 
     Sprite* arrow = makeSprite("option_back.png");
     arrow->setFlipY(true);
@@ -51,8 +47,7 @@ void MoreGameLayer::addTopBar() {
 }
 
 void MoreGameLayer::addTable() {
-    const Size size{visibleSize().width,
-                    visibleSize().height - kBannerHeight - kTopBarHeight - bottomSpace - topSpace};
+    const Size size{visibleSize().width, heightUnderTitleBar()};
     table_ = add(MoreGameTableView::create(this, size), {visibleOrigin().x, FitY(kBannerHeight, downHeight)});
 }
 

@@ -87,13 +87,7 @@ private:
     };
     enum Tag { kCheerTag = 10, kPriceNoticeTag = 20, kFailPopupTag = 200 };
     enum class Button { Option, Shop, Help, Hammer, Brush, Undo, Restart };
-    enum class Tool { None, Hammer, Brush };
     enum class DelayedStep { WinAnimation, WinPopup, EndOfUndo, RemovePriceNotice };
-
-    struct PropButton {
-        MenuItem* item = nullptr;
-        Label* count = nullptr;
-    };
 
     // DororAvuruzScene.cpp
     void loadStage(int stage);
@@ -159,12 +153,14 @@ private:
     void addVideoProps();
 
     // Props.cpp
-    bool toggleTool(Tool tool, PROPTYPE kind);
-    void endTool();
+    bool takeUp(PROPTYPE tool);
+    void putDown(PROPTYPE tool);
     void setTarget(PStar* star);
     void beginHammer();
+    void endHammer() { putDown(kPropHammer); }
     void handleHammer(GridCell cell);
     void beginColor();
+    void endColor() { putDown(kPropBrush); }
     void handleColor(GridCell cell);
     Sprite* createColorPanel(PStar* star);
     void OnColorPanelClicked(MenuItem* button);
@@ -198,7 +194,8 @@ private:
     bool blocksDropped_ = false;
     int rocketsInFlight_ = 0;
 
-    Tool tool_ = Tool::None;
+    /// The hammer or the brush, while the taps go to it.
+    std::optional<PROPTYPE> tool_;
     Weak<PStar> target_;
     /// The hammer or the colour panel.
     Weak<Sprite> toolSprite_;
@@ -209,7 +206,7 @@ private:
 
     Layer* hud_ = nullptr;
     Menu* menu_ = nullptr;
-    std::map<PROPTYPE, PropButton> propButtons_;
+    std::map<PROPTYPE, MenuItem*> propButtons_;
     BalanceLabel* balanceLabel_ = nullptr;
     Label* stageLabel_ = nullptr;
     Label* goalLabel_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
 #include "app/widgets/BalanceLabel.h"
+#include "app/widgets/PropButton.h"
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
 #include "puzzle/play/DororAvuruzScene.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr Color kCountColor{216, 255, 80};
 constexpr Color kTimeColor{255, 232, 78};
 
 constexpr float kButtonRow = 406;
@@ -72,18 +72,12 @@ MenuItem* DororAvuruzScene::addButton(Button button, std::string_view picture, V
 }
 
 void DororAvuruzScene::addPropButton(PROPTYPE kind, Button button, std::string_view picture, float right) {
-    MenuItem* const item = addButton(button, picture, anchor::kRight, {right, kButtonRow});
-    const Sprite* const plate =
-        item->add(makeSprite("prop_count.png"), item->getContentSize().topRight() - Vec2(5, 1));
-    Label* const count = fitted(Label::create("0", "Arial", 12), plate->width() - 5);
-    count->setColor(kCountColor);
-    propButtons_[kind] = {item, item->add(count, plate->getPosition())};
+    propButtons_[kind] = addButton(button, picture, anchor::kRight, {right, kButtonRow});
+    addPropCount(propButtons_[kind]);
 }
 
 void DororAvuruzScene::updateItemRemainder() {
-    for (const auto& [kind, button] : propButtons_) {
-        button.count->setString(std::to_string(g_mainLayer->getPropNum(kind)));
-    }
+    for (const auto& [kind, button] : propButtons_) showPropCount(button, g_mainLayer->getPropNum(kind));
 }
 
 void DororAvuruzScene::updateStageLabel() {
@@ -101,7 +95,7 @@ void DororAvuruzScene::MenuCallback(Button button) {
         case Button::Brush: trackProp("画笔"); return beginColor();
         case Button::Undo: trackProp("撤销"); return beginUndo();
         default:
-            if (tool_ == Tool::None) openFromButton(button);
+            if (!tool_) openFromButton(button);
     }
 }
 

@@ -17,26 +17,24 @@ constexpr int kDimmedOpacity = 128;
 
 }  // namespace
 
-/// Puts down whichever tool is in hand, and takes up `tool` unless that was the one or it cannot be paid for.
-bool DororAvuruzScene::toggleTool(Tool tool, PROPTYPE kind) {
-    const bool wasInHand = tool_ == tool;
-    endTool();
-    if (wasInHand || !checkEnoughItem(kind)) return false;
+/// False if a use of the tool could not be paid for.
+bool DororAvuruzScene::takeUp(PROPTYPE tool) {
+    if (!checkEnoughItem(tool)) return false;
     tool_ = tool;
-    MainLayer::animationScale(kPulseSeconds, propButtons_[kind].item, kPulseScale, 1, false);
+    MainLayer::animationScale(kPulseSeconds, propButtons_[tool], kPulseScale, 1, false);
     unselectAllPStars();
     return true;
 }
 
-void DororAvuruzScene::endTool() {
+/// Does nothing unless that tool is in hand.
+void DororAvuruzScene::putDown(PROPTYPE tool) {
+    if (tool_ != tool) return;
+    tool_.reset();
     setTarget(nullptr);
     if (toolSprite_) toolSprite_->removeFromParent();
     toolSprite_ = nullptr;
-    for (const auto& [kind, button] : propButtons_) {
-        button.item->stopAllActions();
-        button.item->setScale(_scaleSize);
-    }
-    tool_ = Tool::None;
+    propButtons_[tool]->stopAllActions();
+    propButtons_[tool]->setScale(_scaleSize);
 }
 
 void DororAvuruzScene::setTarget(PStar* star) {
@@ -46,7 +44,9 @@ void DororAvuruzScene::setTarget(PStar* star) {
 }
 
 void DororAvuruzScene::beginHammer() {
-    if (!toggleTool(Tool::Hammer, kPropHammer)) return;
+    if (tool_ == kPropHammer) return endHammer();
+    endColor();
+    if (!takeUp(kPropHammer)) return;
     for (const PStar* star : stars()) {
         if (!isRocket(star->type())) return handleHammer(star->cell());
     }
@@ -60,7 +60,7 @@ void DororAvuruzScene::handleHammer(GridCell cell) {
         addHistroy(getSnap());
         hit(star, 0);
         consumeItem(kPropHammer);
-        return endTool();
+        return endHammer();
     }
     setTarget(star);
     if (!toolSprite_) {
@@ -73,7 +73,9 @@ void DororAvuruzScene::handleHammer(GridCell cell) {
 }
 
 void DororAvuruzScene::beginColor() {
-    if (!toggleTool(Tool::Brush, kPropBrush)) return;
+    if (tool_ == kPropBrush) return endColor();
+    endHammer();
+    if (!takeUp(kPropBrush)) return;
     for (const PStar* star : stars()) {
         if (isPlain(star->type())) return handleColor(star->cell());
     }
@@ -102,7 +104,7 @@ Sprite* DororAvuruzScene::createColorPanel(PStar* star) {
 
 void DororAvuruzScene::OnColorPanelClicked(MenuItem* button) {
     PStar* const painted = target_;
-    endTool();
+    endColor();
     if (!painted || button->getTag() == kColorPanelBackTag) return;
     addHistroy(getSnap());
     putPStar(static_cast<PStarType>(button->getTag()), painted->cell());
@@ -114,7 +116,8 @@ void DororAvuruzScene::OnColorPanelClicked(MenuItem* button) {
 
 /// The cells that differ change in a wave from the lower left corner. No verdict follows.
 void DororAvuruzScene::beginUndo() {
-    endTool();
+    endHammer();
+    endColor();
     if (history_.empty() || !consumeItem(kPropUndo)) return;
     const PStageData now = getSnap();
     const PStageData before = history_.back();
@@ -140,7 +143,7 @@ void DororAvuruzScene::addHistroy(const PStageData& snapshot) {
 }
 
 void DororAvuruzScene::showWhetherUndoable() {
-    propButtons_[kPropUndo].item->setOpacity(history_.empty() ? kDimmedOpacity : kOpaque);
+    propButtons_[kPropUndo]->setOpacity(history_.empty() ? kDimmedOpacity : kOpaque);
 }
 
 int DororAvuruzScene::getItemPrice(PROPTYPE kind) {
@@ -173,7 +176,7 @@ bool DororAvuruzScene::consumeItem(PROPTYPE kind) {
 void DororAvuruzScene::showItemPrice(int price) {
     removeChildByTag(kPriceNoticeTag);
     Label* const notice = makeOutlinedLabel(localized("useThisItemCostStars", price), 16);
-    add(fitted(notice, kLayoutWidth - 10), fromTop(160, 356), kHudZ, kPriceNoticeTag);
+    add(fitted(notice, kLayoutWidth - 10), fromTop(160, 380), kHudZ, kPriceNoticeTag);
     notice->runAction(
         act::sequence(act::delay(2), act::fadeOut(1), later(0, DelayedStep::RemovePriceNotice)));
 }

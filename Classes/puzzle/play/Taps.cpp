@@ -24,9 +24,9 @@ bool DororAvuruzScene::onTouchBegan(const Touch& touch) {
 bool DororAvuruzScene::playTap(Vec2 point) {
     PStar* const star = findPStarAt(point);
     if (!star) return false;
-    if (tool_ == Tool::Hammer) {
+    if (tool_ == kPropHammer) {
         handleHammer(star->cell());
-    } else if (tool_ == Tool::Brush) {
+    } else if (tool_ == kPropBrush) {
         handleColor(star->cell());
     } else if (isRocket(star->type())) {
         DestroyOneLine(star, true);

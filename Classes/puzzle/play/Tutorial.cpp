@@ -44,8 +44,8 @@ bool DororAvuruzScene::advanceTutorial() {
     if (step == kWelcome) {
         pointAtGroup(this, stage_);
     } else if (step == kPopAGroup) {
-        const Vec2 brush = propButtons_[kPropBrush].item->getPosition();
-        showStep(this, kTheProps, {120, 30}, brush - Vec2(12, 0));
+        const Vec2 brush = propButtons_[kPropBrush]->getPosition();
+        showStep(this, kTheProps, {124, 44}, brush + Vec2(-12, 4));
     } else {
         endTutorialAtLastStep();
         MainLayer::showVesko(VESKO::PuzzlePlay);

@@ -22,7 +22,8 @@ void puzzleManager::finishFirstPlay() {
 }
 
 void puzzleManager::loadData() {
-    easyPassed = settings::getInt(kEasyPassedKey, MainLayer::isTest ? kEasyCount : 0);
+    easyPassed =
+        std::clamp(settings::getInt(kEasyPassedKey, MainLayer::isTest ? kEasyCount : 0), 0, kEasyCount);
     hardPassed = settings::getInt(kHardPassedKey);
     puzzleStars = settings::getInt(kPuzzleStarsKey);
     isDoubleClick = settings::getBool(kDoubleClickKey, true);

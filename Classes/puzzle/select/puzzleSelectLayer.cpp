@@ -2,7 +2,7 @@
 
 #include "app/Skins.h"
 #include "app/ui/Builders.h"
-#include "classic/board/Block.h"
+#include "app/widgets/TitleBar.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "puzzle/play/DororAvuruzScene.h"
@@ -11,16 +11,9 @@
 
 namespace {
 
-constexpr float kBannerHeight = 53;
-constexpr float kTopBarHeight = 44;
 constexpr float kProgressHeight = 40;
 constexpr float kBackKeyDelay = 1.5f;
 constexpr float kLeaveSeconds = 0.5f;
-
-/// From the banner up to the top bar.
-float freeHeight() {
-    return visibleSize().height - kBannerHeight - kTopBarHeight - bottomSpace - topSpace;
-}
 
 }  // namespace
 
@@ -33,17 +26,13 @@ bool puzzleSelectLayer::init() {
 }
 
 void puzzleSelectLayer::addTable() {
-    table_ = make<puzzleSelectTableView>(this, Size(kLayoutWidth, freeHeight() - kProgressHeight));
+    table_ = make<puzzleSelectTableView>(this, Size(kLayoutWidth, heightUnderTitleBar() - kProgressHeight));
     table_->setScale(DororAvuruzScene::_scaleSize);
     add(table_, fromBottom(0, kBannerHeight));
 }
 
 void puzzleSelectLayer::addTopBar() {
-    NineSlice* const bar =
-        makeNineSlice("crazy/bg_top_green.png", 0, {kLayoutWidth, topSpace + kTopBarHeight});
-    bar->setScale(Block::s_scale);
-    add(anchored(bar, anchor::kBottom), fromTop(160, 436));
-    bar->add(makeSprite("crazy/puzzle_title.png"), {160, 22});
+    addTitleBar(this, "crazy/bg_top_green.png", "crazy/puzzle_title.png");
     back_ = add(makeSprite("crazy/back.png"), fromTop(30, 460));
     achievements_ = add(makeSprite("menu_achievement.png"), fromTop(290, 460));
 
@@ -95,7 +84,7 @@ int puzzleSelectLayer::numberOfCells(const TableView& /*table*/) {
 }
 
 float puzzleSelectLayer::cellHeight(const TableView& /*table*/, int /*index*/) {
-    return freeHeight() / 5 - 8;
+    return heightUnderTitleBar() / 5 - 8;
 }
 
 TableCell* puzzleSelectLayer::cellAtIndex(TableView& /*table*/, int index) {

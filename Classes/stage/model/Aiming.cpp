@@ -8,29 +8,31 @@ EBlock* GameManager::getOneBlock() const {
 }
 
 void GameManager::handleProp(EBlock* star) {
-    if (!star) return layer_->endProp();
     switch (layer_->armedProp()->kind) {
-        case kPropBomb: return handleBoom(*star);
-        case kPropRocket: return handleRocket(*star);
-        default: return handleMagic(*star);
+        case kPropBomb: return handleBoom(star);
+        case kPropRocket: return handleRocket(star);
+        default: return handleMagic(star);
     }
 }
 
-void GameManager::handleBoom(EBlock& star) {
-    const bool fire = &star == propTarget_;
-    visitBoom(star, fire);
-    if (!fire) layer_->runBoomAction(star.cell);
+void GameManager::handleBoom(EBlock* star) {
+    if (!star) return layer_->endBoom();
+    const bool fire = star == propTarget_;
+    visitBoom(*star, fire);
+    if (!fire) layer_->runBoomAction(star->cell);
 }
 
-void GameManager::handleRocket(EBlock& star) {
-    const bool fire = star.isSelected();
-    visitRocket(star, fire);
-    layer_->runRocketAction(star.cell.col, fire);
+void GameManager::handleRocket(EBlock* star) {
+    if (!star) return layer_->endRocket();
+    const bool fire = star->isSelected();
+    visitRocket(*star, fire);
+    layer_->runRocketAction(star->cell.col, fire);
 }
 
-void GameManager::handleMagic(EBlock& star) {
-    const bool fire = star.isSelected();
-    visitMagic(star, fire);
+void GameManager::handleMagic(EBlock* star) {
+    if (!star) return layer_->endMagic();
+    const bool fire = star->isSelected();
+    visitMagic(*star, fire);
     if (!fire) layer_->runMagicAction();
 }
 

@@ -98,6 +98,9 @@ public:
     void TouchBegan(const Touch& touch);
     /// Hides every outline and forgets every mark, and the target of a prop.
     void clearSelection();
+    /// A new wait for the hint begins. The stars of the last one stop pulsing, but keep their marks.
+    void BeginAILogic();
+    /// Ends the hint and the selection, which would pass for the target of the prop being armed.
     void StopAILogic();
     /// Makes the largest group pulse. False when there is none to show yet.
     bool handleAILogic();
@@ -145,10 +148,11 @@ private:
     void popInTurn(const Stars& stars);
     void hideOutlines();
     void clearMarks();
+    void stopPulsing();
 
-    void handleBoom(EBlock& star);
-    void handleRocket(EBlock& star);
-    void handleMagic(EBlock& star);
+    void handleBoom(EBlock* star);
+    void handleRocket(EBlock* star);
+    void handleMagic(EBlock* star);
     void visitBoom(EBlock& target, bool fire);
     void visitRocket(EBlock& target, bool fire);
     void visitMagic(EBlock& target, bool fire);

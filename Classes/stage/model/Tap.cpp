@@ -71,7 +71,16 @@ void GameManager::clearSelection() {
     propTarget_ = nullptr;
 }
 
+void GameManager::BeginAILogic() {
+    stopPulsing();
+}
+
 void GameManager::StopAILogic() {
+    stopPulsing();
+    clearSelection();
+}
+
+void GameManager::stopPulsing() {
     for (EBlock* star : allStars()) star->stopPulsing();
 }
 

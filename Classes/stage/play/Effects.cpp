@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kNoteSize = 16;
 constexpr float kNoteWidth = 310;
-constexpr float kClearCheerScale = 0.38F;
+constexpr float kClearCheerScale = 0.34F;
 
 /// Notes stand just above the highest danger line.
 Vec2 notePlace() {
@@ -60,17 +60,17 @@ void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
         // The result pop-up fills the middle of the screen, so this cheer takes the place of the target.
         clearSubScore();
         targetLabel_->setString("");
-        showCheer("stage_clear.png", fromTop(160, 455), kClearCheerScale, delay);
+        showCheer("stage_clear.png", fromTop(160, 456), kClearCheerScale, delay, {});
     } else if (const std::string_view picture = cheerFor(stars); !picture.empty()) {
-        showCheer(picture, fromLowerMiddle(160, 280), 1, delay);
+        showCheer(picture, fromLowerMiddle(160, 280), 1, delay, driftAway(4, fromUpperMiddle(160, 436)));
     }
 }
 
-void EndlessLayer::showCheer(std::string_view picture, Vec2 place, float scale, float delay) {
+void EndlessLayer::showCheer(std::string_view picture, Vec2 place, float scale, float delay,
+                             const Action& exit) {
     Sprite* cheer = effectNode_->add(hidden(scaled(makeSprite(picture), 10)), place, 1);
     cheer->runAction(act::sequence(act::delay(delay), act::call(this, &EndlessLayer::applaud), act::show(),
-                                   act::scaleTo(0.15F, scale), act::blink(0.6F, 6), act::delay(1),
-                                   driftAway(4, fromUpperMiddle(160, 436))));
+                                   act::scaleTo(0.15F, scale), act::blink(0.6F, 6), act::delay(1), exit));
 }
 
 void EndlessLayer::applaud() {

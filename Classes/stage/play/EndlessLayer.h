@@ -58,8 +58,10 @@ public:
 
     /// Null while no prop is armed.
     const StageProp* armedProp() const { return armed_; }
-    /// Disarms whichever prop is armed.
-    void endProp();
+    /// Each of these disarms its prop, if that is the armed one.
+    void endBoom() { disarm(kBombProp); }
+    void endRocket() { disarm(kRocketProp); }
+    void endMagic() { disarm(kMagicProp); }
     /// The armed prop has been fired: takes it from the inventory and disarms it.
     void spendArmedProp();
     void runBoomAction(GridCell target);
@@ -87,7 +89,6 @@ private:
         kUpperDimmerTag = 202,
         kResultTag = 203,
         kPreviewTag = 1,
-        kCountTag = 123,
         kPropEffectTag = 808,
         kGuideTag = 2010,
         kPriceNoteTag = 20140806,
@@ -115,18 +116,21 @@ private:
     void showUI();
     void updateHud();
     void updateDeadLine();
-    static Label* makeCountLabel(PROPTYPE kind);
 
     void removeNotes();
-    void showCheer(std::string_view picture, Vec2 place, float scale, float delay);
+    void showCheer(std::string_view picture, Vec2 place, float scale, float delay, const Action& exit);
     void applaud();
 
-    void OnBoomClicked() { onPropClicked(kBombProp); }
-    void OnRocketClicked() { onPropClicked(kRocketProp); }
-    void OnMagicClicked() { onPropClicked(kMagicProp); }
-    void onPropClicked(const StageProp& prop);
-    void beginProp(const StageProp& prop);
-    static void buyProp(PROPTYPE kind, int price);
+    void OnBoomClicked();
+    void OnRocketClicked();
+    void OnMagicClicked();
+    bool pressProp(const StageProp& prop);
+    void beginBoom();
+    void beginRocket();
+    void beginMagic();
+    bool arm(const StageProp& prop, int price);
+    void disarm(const StageProp& prop);
+    void removeProp(PROPTYPE kind, int count);
     Node* replacePropEffect();
     void animateButton(Node& effect, const StageProp& prop, Sprite* standIn, Vec2 offset);
     void handleAI();

@@ -75,7 +75,7 @@ Rect EndlessLayer::guideFocus() const {
         const float lineY = centerOf({model_->getEndRows(), 0}).y - kSide / 2;
         return Rect::around({FitX(160), lineY + 3}, {model_->getRuleCols() * kSide + 12, kSide});
     }
-    return Rect::around(fromTop(kMagicProp.buttonX, StageProp::kButtonY), {42, 44});
+    return Rect::around(kMagicProp.buttonPlace() + Vec2{0, 4}, {42, 50});
 }
 
 void EndlessLayer::advanceGuide(const Touch& touch) {

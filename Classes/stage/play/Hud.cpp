@@ -1,6 +1,7 @@
 #include "app/effects/EasyOut.h"
 #include "app/ui/Builders.h"
 #include "app/widgets/BalanceLabel.h"
+#include "app/widgets/PropButton.h"
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
 #include "stage/model/GameManager.h"
@@ -12,7 +13,6 @@ constexpr float kHudLift = 150;
 constexpr float kCaptionSize = 60;
 constexpr float kCaptionScale = 0.28F;
 constexpr Color kScoreYellow{254, 239, 0};
-constexpr Color kCountGreen{216, 255, 80};
 
 void comeInFromAbove(Node& node, Vec2 place, float lift) {
     node.stopAllActions();
@@ -36,7 +36,7 @@ T* EndlessLayer::addToHud(Node* parent, T* node, Vec2 place) {
 void EndlessLayer::addLabels() {
     scoreLabel_ =
         addToHud(this, scaled(makeOutlinedLabel("0", kCaptionSize, kScoreYellow), 0.5F), fromTop(160, 416));
-    stageLabel_ = addToHud(this, anchored(makeCaption(), anchor::kLeft), fromTop(25, 456));
+    stageLabel_ = addToHud(this, anchored(makeCaption(), anchor::kLeft), fromTop(27, 456));
     targetLabel_ = addToHud(this, makeCaption(), fromTop(160, 456));
 }
 
@@ -44,27 +44,20 @@ void EndlessLayer::addButtons() {
     Menu* menu = addMenu(this, kHudZ);
     addToHud(menu, makeButton("option_button.png", {this, &EndlessLayer::showOptionPanel}), fromTop(25, 416));
     addToHud(menu, makeBalanceButton({this, &EndlessLayer::onPressedShop}), fromTop(270, 460));
-    addToHud(menu, makeButton("endLess/guide.png", {this, &EndlessLayer::onPressedRules}), fromTop(12, 468));
+    addToHud(menu, makeButton("endLess/guide.png", {this, &EndlessLayer::onPressedRules}), fromTop(13, 456));
     addPropButton(menu, kBombProp, {this, &EndlessLayer::OnBoomClicked});
     addPropButton(menu, kMagicProp, {this, &EndlessLayer::OnMagicClicked});
     addPropButton(menu, kRocketProp, {this, &EndlessLayer::OnRocketClicked});
 }
 
 void EndlessLayer::addPropButton(Menu* menu, const StageProp& prop, PressHandler onPress) {
-    MenuItem* button = addToHud(menu, makeButton(prop.picture, std::move(onPress)),
-                                fromTop(prop.buttonX, StageProp::kButtonY));
-    button->add(makeCountLabel(prop.kind), button->getContentSize().topRight(), 1, kCountTag);
-    propButtons_[prop.kind] = button;
-}
-
-Label* EndlessLayer::makeCountLabel(PROPTYPE kind) {
-    return anchored(makeOutlinedLabel(std::to_string(g_mainLayer->getPropNum(kind)), 12, kCountGreen),
-                    {0.3F, 0.5F});
+    propButtons_[prop.kind] =
+        addToHud(menu, makePropButton(prop.picture, std::move(onPress)), prop.buttonPlace());
+    refreshProp(prop.kind);
 }
 
 void EndlessLayer::refreshProp(PROPTYPE kind) {
-    propButtons_.at(kind)->getChildByTag<Label>(kCountTag)->setString(
-        std::to_string(g_mainLayer->getPropNum(kind)));
+    showPropCount(propButtons_.at(kind), g_mainLayer->getPropNum(kind));
 }
 
 void EndlessLayer::resetUI() {

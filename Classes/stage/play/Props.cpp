@@ -1,4 +1,5 @@
 #include "app/ui/Builders.h"
+#include "app/widgets/PropButton.h"
 #include "classic/hub/MainLayer.h"
 #include "stage/model/GameManager.h"
 #include "stage/play/EndlessLayer.h"
@@ -9,23 +10,10 @@ constexpr int kMagicCubePrice = 10;
 constexpr float kHintDelay = 5;
 constexpr float kRocketFlightSeconds = 1;
 
-int priceOfProp(PROPTYPE kind) {
-    switch (kind) {
-        case kPropBomb: return g_mainLayer->GetBoomPrice();
-        case kPropRocket: return g_mainLayer->GetRocketPrice();
-        default: return kMagicCubePrice;
-    }
-}
-
-/// Each bomb and rocket bought in a visit makes the next one dearer.
-void countPurchase(PROPTYPE kind) {
-    if (kind == kPropBomb) {
-        ++g_mainLayer->boomUseCount;
-        g_mainLayer->saveBoomUsedCount();
-    } else if (kind == kPropRocket) {
-        ++g_mainLayer->rocketUseCount;
-        g_mainLayer->saveRocketUsedCount();
-    }
+void buyProp(PROPTYPE kind, int price) {
+    g_mainLayer->addProp(kind, 1);
+    g_mainLayer->luckyStars -= price;
+    g_mainLayer->saveData();
 }
 
 Sprite* makeLoop(const std::string& animation, int frameCount) {
@@ -44,45 +32,67 @@ Sprite* makeBurningRocket() {
 
 }  // namespace
 
-void EndlessLayer::onPropClicked(const StageProp& prop) {
-    MainLayer::trackEvent(fmt::format("{}关点击闯关{}道具", model_->stageIndex + 1, prop.eventName));
-    if (guideStep_ == GuideStep::TryAProp) endGuide();
-    if (!takesInput()) return;
-    const bool wasArmed = armed_ == &prop;
-    endProp();
-    if (!wasArmed) beginProp(prop);
+void EndlessLayer::OnBoomClicked() {
+    if (pressProp(kBombProp)) beginBoom();
 }
 
-void EndlessLayer::beginProp(const StageProp& prop) {
+void EndlessLayer::OnRocketClicked() {
+    if (pressProp(kRocketProp)) beginRocket();
+}
+
+void EndlessLayer::OnMagicClicked() {
+    if (pressProp(kMagicProp)) beginMagic();
+}
+
+/// Puts down the prop in hand, and answers whether the pressed one is to be armed.
+bool EndlessLayer::pressProp(const StageProp& prop) {
+    MainLayer::trackEvent(fmt::format("{}关点击闯关{}道具", model_->stageIndex + 1, prop.eventName));
+    if (guideStep_ == GuideStep::TryAProp) endGuide();
+    if (!takesInput()) return false;
+    const StageProp* inHand = armed_;
+    if (inHand) disarm(*inHand);
+    return inHand != &prop;
+}
+
+/// Each bomb bought in a visit makes the next one dearer, and so it is with rockets.
+void EndlessLayer::beginBoom() {
+    if (!arm(kBombProp, g_mainLayer->GetBoomPrice()) || pricePaid_ == 0) return;
+    ++g_mainLayer->boomUseCount;
+    g_mainLayer->saveBoomUsedCount();
+}
+
+void EndlessLayer::beginRocket() {
+    if (!arm(kRocketProp, g_mainLayer->GetRocketPrice()) || pricePaid_ == 0) return;
+    ++g_mainLayer->rocketUseCount;
+    g_mainLayer->saveRocketUsedCount();
+}
+
+void EndlessLayer::beginMagic() {
+    arm(kMagicProp, kMagicCubePrice);
+}
+
+/// Aims the prop at a random star, after buying one if the player has none. False if that cannot be done.
+bool EndlessLayer::arm(const StageProp& prop, int price) {
     const bool owned = g_mainLayer->checkPropEnough(prop.kind, 1);
-    const int price = owned ? 0 : priceOfProp(prop.kind);
-    if (g_mainLayer->luckyStars < price) return;
+    if (!owned && g_mainLayer->luckyStars < price) return false;
     EBlock* target = model_->getOneBlock();
-    if (!target) return;
+    if (!target) return false;
 
     unschedule(&EndlessLayer::handleAI);
     model_->StopAILogic();
-    // A group that is still selected would pass for the prop's own target and set it off.
-    model_->clearSelection();
     armed_ = &prop;
-    pricePaid_ = price;
+    pricePaid_ = owned ? 0 : price;
     if (!owned) buyProp(prop.kind, price);
     model_->handleProp(target);
     MainLayer::trackEvent(fmt::format("点击{}图标", prop.eventName));
     showItemNote(localized(prop.noteKey));
+    return true;
 }
 
-void EndlessLayer::buyProp(PROPTYPE kind, int price) {
-    g_mainLayer->addProp(kind, 1);
-    countPurchase(kind);
-    g_mainLayer->luckyStars -= price;
-    g_mainLayer->saveData();
-}
-
-void EndlessLayer::endProp() {
-    if (!armed_) return;
-    propButtons_.at(armed_->kind)->setVisible(true);
+void EndlessLayer::disarm(const StageProp& prop) {
+    if (armed_ != &prop) return;
     armed_ = nullptr;
+    propButtons_.at(prop.kind)->setVisible(true);
     removeChildByTag(kItemNoteTag);
     removeChildByTag(kPropEffectTag);
     model_->clearSelection();
@@ -91,10 +101,14 @@ void EndlessLayer::endProp() {
 
 void EndlessLayer::spendArmedProp() {
     const StageProp& prop = *armed_;
-    endProp();
+    disarm(prop);
     if (pricePaid_ > 0) showItemPrice(pricePaid_);
     MainLayer::trackEvent(fmt::format("使用{}", prop.eventName));
-    if (g_mainLayer->removeProp(prop.kind, 1)) refreshProp(prop.kind);
+    removeProp(prop.kind, 1);
+}
+
+void EndlessLayer::removeProp(PROPTYPE kind, int count) {
+    if (g_mainLayer->removeProp(kind, count)) refreshProp(kind);
 }
 
 Node* EndlessLayer::replacePropEffect() {
@@ -104,10 +118,12 @@ Node* EndlessLayer::replacePropEffect() {
 
 /// The stand-in is no button, so a tap on it is a tap off the board and disarms the prop.
 void EndlessLayer::animateButton(Node& effect, const StageProp& prop, Sprite* standIn, Vec2 offset) {
-    MenuItem* button = hidden(propButtons_.at(prop.kind));
-    const Vec2 place = fromTop(prop.buttonX, StageProp::kButtonY);
-    effect.add(standIn, place + offset);
-    effect.add(makeCountLabel(prop.kind), place + button->middle());
+    const MenuItem* button = hidden(propButtons_.at(prop.kind));
+    Node* place = effect.add(anchored(Node::create(), anchor::kCenter), prop.buttonPlace());
+    place->setContentSize(button->getContentSize());
+    place->add(standIn, place->middle() + offset);
+    addPropCount(place);
+    showPropCount(place, g_mainLayer->getPropNum(prop.kind));
 }
 
 void EndlessLayer::runBoomAction(GridCell target) {
@@ -131,8 +147,8 @@ void EndlessLayer::runRocketAction(int col, bool fired) {
 }
 
 void EndlessLayer::BeginAI() {
-    model_->StopAILogic();
-    if (!armed_) scheduleOnce(&EndlessLayer::handleAI, kHintDelay);
+    model_->BeginAILogic();
+    scheduleOnce(&EndlessLayer::handleAI, kHintDelay);
 }
 
 void EndlessLayer::handleAI() {

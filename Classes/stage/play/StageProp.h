@@ -3,12 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "app/ScreenFit.h"
 #include "classic/hub/PropType.h"
 
 /// What tells the stage mode's three props apart on the play screen.
 struct StageProp {
-    static constexpr float kButtonY = 416;
-
     PROPTYPE kind;
     std::string_view picture;
     /// The key of the text that says how to use it.
@@ -16,6 +15,8 @@ struct StageProp {
     /// Its name in analytics events.
     std::string_view eventName;
     float buttonX;
+
+    Vec2 buttonPlace() const { return fromTop(buttonX, 416); }
 };
 
 inline constexpr StageProp kBombProp{kPropBomb, "endLess/img_boom.png", "endlessboom", "炸弹", 295};

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "app/FloodFill.h"
+#include "app/SquareGrid.h"
 #include "stage/rules/StageInfo.h"
 
 /// The rules of the stage mode on plain values. The game shows them and the stage generator plays by them.
@@ -17,33 +16,13 @@ struct Star {
     bool stone = false;
 };
 
-/// Something for every cell of the board.
-template <class T>
-class Grid {
-public:
-    T& operator[](GridCell cell) { return cells_[cell.row * kStageBoardSide + cell.col]; }
-    const T& operator[](GridCell cell) const { return cells_[cell.row * kStageBoardSide + cell.col]; }
-
-    /// Rows from the bottom, each from the left.
-    auto begin() const { return cells_.begin(); }
-    auto end() const { return cells_.end(); }
-
-private:
-    std::array<T, kStageBoardSide * kStageBoardSide> cells_{};
-};
+template <class Value>
+using Grid = SquareGrid<Value, kStageBoardSide>;
 
 using Board = Grid<std::optional<Star>>;
 using Cells = std::vector<GridCell>;
 
-/// Every cell, in the order of a `Grid`.
-inline constexpr auto kAllCells = [] {
-    std::array<GridCell, kStageBoardSide * kStageBoardSide> cells;
-    for (int i = 0; GridCell & cell : cells) {
-        cell = {i / kStageBoardSide, i % kStageBoardSide};
-        ++i;
-    }
-    return cells;
-}();
+inline constexpr auto kAllCells = kCellsOfSquare<kStageBoardSide>;
 
 struct Move {
     GridCell from;

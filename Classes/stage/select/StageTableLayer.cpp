@@ -1,6 +1,7 @@
 #include "stage/select/StageTableLayer.h"
 
 #include "app/ui/Builders.h"
+#include "app/widgets/TitleBar.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "stage/model/GameManager.h"
@@ -9,29 +10,22 @@
 namespace {
 
 constexpr int kRowsPerPage = 5;
-constexpr float kBannerHeight = 53;
-constexpr float kTopBarHeight = 44;
 constexpr float kBackKeyDelay = 1.5F;
 constexpr float kLeaveSeconds = 0.5F;
-
-Size tableSize() {
-    return {kLayoutWidth, visibleSize().height - kBannerHeight - kTopBarHeight - bottomSpace - topSpace};
-}
 
 }  // namespace
 
 bool StageTableLayer::init() {
     addChild(makeBackdrop("endLess/background_layer0.png"));
-    table_ = add(StageTableView::create(this, tableSize()), fromBottom(0, kBannerHeight));
+    table_ = add(StageTableView::create(this, {kLayoutWidth, heightUnderTitleBar()}),
+                 fromBottom(0, kBannerHeight));
     addTopBar();
     enableTouch(TouchMode::Share, kStageTouchPriority);
     return true;
 }
 
 void StageTableLayer::addTopBar() {
-    NineSlice* bar = makeNineSlice("endLess/bg_top.png", 0, {kLayoutWidth, topSpace + kTopBarHeight});
-    add(anchored(bar, anchor::kBottom), fromTop(160, 436));
-    bar->add(makeSprite("endLess/title_text.png"), {160, 22});
+    addTitleBar(this, "endLess/bg_top.png", "endLess/title_text.png");
     backButton_ = add(scaled(makeSprite("option_back.png"), 0.65F), fromTop(30, 460));
     backButton_->setFlipY(true);
 }
@@ -56,7 +50,7 @@ int StageTableLayer::numberOfCellsInTableView() {
 }
 
 Size StageTableLayer::tableCellSizeForIndex() {
-    return {kLayoutWidth, tableSize().height / kRowsPerPage};
+    return {kLayoutWidth, heightUnderTitleBar() / kRowsPerPage};
 }
 
 TableCell* StageTableLayer::tableCellAtIndex(int row) {

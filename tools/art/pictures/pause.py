@@ -3,12 +3,20 @@
 from kit import *
 
 
+FACE = box(0.5, 0.5, 29, 26.5, 9)
+
+
 def plate():
-    """White, since the game tints it; its middle is flat, since the game stretches it."""
-    canvas, shape = Canvas(30, 30), box(0.5, 0.5, 29, 26.5, 9)
-    canvas.fill(shape.moved(0, 2.5), mix(WHITE, INK, 0.42)).fill(shape, mix(WHITE, INK, 0.06))
-    with canvas.inside(shape.grown(-1)):
-        return canvas.fill(box(0, 0, 30, 10), [WHITE, fade(WHITE, 0)])
+    """White, since the game tints it."""
+    canvas = Canvas(30, 30).fill(FACE.moved(0, 2.5), mix(WHITE, INK, 0.42))
+    return canvas.fill(FACE, [WHITE, mix(WHITE, INK, 0.1)])
+
+
+def gloss():
+    """The light on a plate, which no tint could give it."""
+    canvas = Canvas(30, 30).fill(FACE, [fade(WHITE, 0.2), fade(WHITE, 0)])
+    canvas.fill(FACE - FACE.moved(0, -0.8), fade(WHITE, 0.25))
+    return canvas.fill(box(0, 0, 30, 14) & FACE.grown(-1.2), [fade(WHITE, 0.5), fade(WHITE, 0.06)])
 
 
 def symbol(name):
@@ -22,6 +30,7 @@ def sound_ban():
 
 PICTURES = {
     "su_btnback.png": plate,
+    "plate_gloss.png": gloss,
     "un_pauseuihomebtn.png": partial(symbol, "home"),
     "un_pauseuiconbtn.png": partial(symbol, "play"),
     "un_pauseuinewgamebtn.png": partial(symbol, "restart"),

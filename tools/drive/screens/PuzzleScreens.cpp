@@ -1,3 +1,4 @@
+#include "app/ads/AdvVideoTips.h"
 #include "app/text/LanguageUtil.h"
 #include "puzzle/play/DororAvuruzScene.h"
 #include "puzzle/popups/AlertLayer.h"
@@ -21,14 +22,20 @@ DororAvuruzScene* openStage(int stage) {
     return scene->firstChild<DororAvuruzScene>();
 }
 
-/// Opens a pop-up over the play screen, once the intro has passed.
-template <class Popup, class... Args>
-void openOverStage(int stage, Args... args) {
+/// Opens a stage, and does something to it once the intro has passed.
+void openWhenAtRest(int stage, std::function<void(DororAvuruzScene*)> then) {
     DororAvuruzScene* const screen = openStage(stage);
     screen->startTimer("sample", 0, Object::kForever, [=](float /*seconds*/) {
         if (!screen->isAtRest()) return;
-        screen->addChild(Popup::create(screen, args...), DororAvuruzScene::kPopupZ);
+        then(screen);
         screen->unschedule("sample");
+    });
+}
+
+template <class Popup, class... Args>
+void openOverStage(int stage, Args... args) {
+    openWhenAtRest(stage, [=](DororAvuruzScene* screen) {
+        screen->addChild(Popup::create(screen, args...), DororAvuruzScene::kPopupZ);
     });
 }
 
@@ -38,6 +45,14 @@ void openResult(PGameResult result, int stage) {
 
 void openAlert(AlertMode mode) {
     openOverStage<AlertLayer>(kSampleStage, localized("havedSwitchto2mode"), mode);
+}
+
+void openOfferOverFail() {
+    openWhenAtRest(kSampleStage, [](DororAvuruzScene* screen) {
+        screen->addChild(PStarResultLayer::create(screen, PGameResult::Fail, kSampleStage),
+                         DororAvuruzScene::kPopupZ);
+        AdvVideoTips::create(screen, 6)->showOn(screen);
+    });
 }
 
 puzzleSelectLayer* openSelect() {
@@ -62,6 +77,7 @@ const drive::ScreenList kScreens{
     {"puzzle-win", [] { openResult(PGameResult::Win, kSampleStage); }},
     {"puzzle-last-win", [] { openResult(PGameResult::Win, kPuzzleCount); }},
     {"puzzle-fail", [] { openResult(PGameResult::Fail, kSampleStage); }},
+    {"puzzle-fail-free-stars", openOfferOverFail},
 };
 
 }  // namespace
