@@ -124,7 +124,7 @@ void MainLayer::createFireworks(int count, float wait) {
 }
 
 void MainLayer::createFirework() {
-    const Vec2 point{FitX(lrand48() % 240 + 40), lrand48() % 120 + 260 + downHeight};
+    const Vec2 point{lrand48() % 240 + 40, lrand48() % 120 + 260 + downHeight};
     Fireworks* shell = allocFireworks();
     if (!shell) return;
     shell->setPosition(point, randomBlockColor());

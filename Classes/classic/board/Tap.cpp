@@ -13,8 +13,8 @@ bool MainLayer::onTouchBegan(const Touch& touch) {
     if (passPressToGuide() || inputLocked || getCurStateId() == StateId::Result) return true;
     BeginAI();
     const Vec2 point = convertToNodeSpace(touch.location);
-    if (flyVideo) flyVideo->touchBegin(point);
     if (brushPanel && brushPanel->boundingBox().contains(point)) return true;
+    if (flyVideo) flyVideo->touchBegin(point);
 
     deselectAll();
     Block* star = findBlockAt(point);
