@@ -12,17 +12,23 @@ std::string timesText(int count) {
     return fmt::format("×{}", count);
 }
 
-Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth) {
+std::string propName(PROPTYPE kind) {
+    return localized(fmt::format("props{}", static_cast<int>(kind)));
+}
+
+Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth, float stripDrop) {
     Node* panel = makeNineSlice("bk_image_2.png", 44, size);
-    addTitleStrip(panel, titlePicture, stripWidth);
+    addTitleStrip(panel, titlePicture, stripWidth, stripDrop);
     return panel;
 }
 
-void addTitleStrip(Node* panel, std::string_view titlePicture, float stripWidth) {
+void addTitleStrip(Node* panel, std::string_view titlePicture, float stripWidth, float stripDrop) {
     Node* strip = NineSlice::create(ResourcePath::makeImagePath("title_image.png"), {.left = 13, .right = 13},
                                     {stripWidth, 26});
-    panel->add(strip, {panel->width() / 2, panel->height() - 5});
-    strip->add(makeSprite(titlePicture), strip->middle());
+    panel->add(strip, {panel->width() / 2, panel->height() - stripDrop});
+    Sprite* title = strip->add(makeSprite(titlePicture), strip->middle());
+    // The titles of the larger dialogs are taller than the strip.
+    if (title->height() > strip->height()) title->setScale(strip->height() / title->height());
 }
 
 MenuItem* makeCaptionedButton(std::string_view captionPicture, PressHandler onPress) {
@@ -35,7 +41,7 @@ void announcePrizes(std::span<const Prize> prizes) {
     constexpr int kToastZ = 10000;
     std::string text = localized("congratulations");
     for (std::string_view separator; const Prize& prize : prizes) {
-        const std::string name = localized(fmt::format("props{}", static_cast<int>(prize.kind)));
+        const std::string name = propName(prize.kind);
         text +=
             fmt::format("{}{}{}{}", std::exchange(separator, ", "), prize.count, localized("amount"), name);
     }

@@ -22,10 +22,11 @@ struct Prize {
 float byLanguage(float chinese, float other);
 /// "×3".
 std::string timesText(int count);
+std::string propName(PROPTYPE kind);
 
 /// A framed panel with a strip across its top edge that carries the title's picture.
-Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth);
-void addTitleStrip(Node* panel, std::string_view titlePicture, float stripWidth);
+Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth, float stripDrop = 5);
+void addTitleStrip(Node* panel, std::string_view titlePicture, float stripWidth, float stripDrop = 5);
 /// The green button with a picture of words on it.
 MenuItem* makeCaptionedButton(std::string_view captionPicture, PressHandler onPress);
 

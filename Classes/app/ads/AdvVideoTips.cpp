@@ -3,13 +3,13 @@
 #include "app/ads/AdvManager.h"
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
+#include "app/widgets/Garland.h"
 #include "classic/hub/MainLayer.h"
 #include "puzzle/play/DororAvuruzScene.h"
 
 namespace {
 
 constexpr int kActionButtonTag = 20;
-constexpr int kGiftCount = 7;
 constexpr float kFlightDelay = 0.4F;
 constexpr float kFlightSeconds = 0.5F;
 constexpr Color kTimeColor{253, 237, 2};
@@ -76,21 +76,11 @@ void AdvVideoTips::addElements() {
     panel_ = addPanel("video_tips.png");
     Node* inner = panel_->add(MainLayer::MakePanelBg(250, 190), panel_->middle() + Vec2{0, 10});
     inner->add(makeSprite("bg_effect1.png"), inner->middle())->runAction(spinForever(12, -180));
-    addGiftRow();
+    addGarland(panel_);
     panel_->add(makeSprite("video_tips_text.png"), panel_->middle() + Vec2{0, 47});
     addReward();
     actionMenu_ = addMenu(panel_);
     createVideoButton(true);
-}
-
-void AdvVideoTips::addGiftRow() {
-    Sprite* gift = nullptr;
-    for (int i = 0; i < kGiftCount; ++i) {
-        gift = makeSprite("bg_gift2.png");
-        panel_->add(gift,
-                    {panel_->width() / 2 + (i - kGiftCount / 2) * gift->width(), panel_->height() - 48});
-    }
-    gift->add(anchored(makeSprite("star_10.png"), anchor::kTop), {gift->width() * 0.75F, 0});
 }
 
 void AdvVideoTips::addReward() {

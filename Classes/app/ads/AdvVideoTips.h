@@ -19,7 +19,6 @@ public:
 
 private:
     void addElements();
-    void addGiftRow();
     void addReward();
     void runStarFlyAnimation();
     void addStars();

@@ -9,6 +9,7 @@
 #include "events/server/ActiveHttpRequest.h"
 #include "rewards/lottery/Lottery.h"
 #include "rewards/missions/AchievementManager.h"
+#include "rewards/slots/Solts.h"
 #include "rewards/station/StarGasStation.h"
 #include "rewards/titles/TAchievementManager.h"
 
@@ -52,6 +53,10 @@ void MainLayer::updateFlyVideo() {
 }
 
 void MainLayer::openPendingPopups() {
+    // This keeps the slot machine's offer ready, though this edition never shows it.
+    if (isLanguageChinese && getCurStateId() == StateId::Menu) {
+        Solts::GetInstance()->getSoltData(Solts::kMenuPosition);
+    }
     if (std::exchange(StarGasStation::isPrepareShowStarGasStation, false)) {
         addChild(StarGasStation::create(), StarGasStation::kZOrder);
     }
@@ -64,6 +69,7 @@ void MainLayer::pollServices() {
         config->saveConfig();
         Singleton<AchievementManager>::get()->checkUpdate();
         Lottery::GetInstance()->check();
+        Solts::GetInstance()->check();
         ActiveHttpRequest::refreshEvents();
     }
     if (Invite::get()->changed) Invite::get()->savaData();
