@@ -25,6 +25,8 @@ public:
     void LoadServerConfig();
     /// The place of the configuration request.
     void getConfig() {}
+    /// The server has no switch for it, so every mode may show it.
+    bool isShowPFYS(int /*mode*/) const { return true; }
 
     void saveConfig() const;
     void saveAfterDownload(CheckItems item) const;

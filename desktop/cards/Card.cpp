@@ -21,7 +21,7 @@ void Card::present(Card* card) {
 Card::Card(const char* titleKey)
     : ColorLayer(Label::kInk, 0), panel_(add(makeSprite("host/card.png"), middle())) {
     Label* title =
-        panel_->add(makeLabel(localized(titleKey), 19), {panel_->middle().x, panel_->height() - 18});
+        panel_->add(makeLabel(localized(titleKey), 19), {panel_->middle().x, panel_->height() - 20});
     title->setOutline(kTitleOutline);
     title->setMaxWidth(140);
 

@@ -6,6 +6,7 @@
 
 #include "engine/io/Database.h"
 #include "engine/io/Files.h"
+#include "engine/io/SettingsBatch.h"
 
 namespace engine::settings {
 namespace {
@@ -51,6 +52,7 @@ private:
 };
 
 std::optional<Store> opened;
+int openBatches = 0;
 
 Store& store() {
     return opened ? *opened : opened.emplace();
@@ -108,7 +110,16 @@ void setString(std::string_view key, std::string_view value) {
 }
 
 bool flush() {
-    return !opened || opened->flush();
+    return openBatches > 0 || !opened || opened->flush();
+}
+
+Batch::Batch() {
+    ++openBatches;
+}
+
+Batch::~Batch() {
+    --openBatches;
+    flush();
 }
 
 void close() {

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::size_t append(char* bytes, std::size_t size, std::size_t count, void* body) {
+std::size_t write_data_callback(char* bytes, std::size_t size, std::size_t count, void* body) {
     static_cast<std::string*>(body)->append(bytes, size * count);
     return size * count;
 }
@@ -36,7 +36,7 @@ HttpResponse fetch(const HttpRequest& request, std::stop_token stop) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
     HttpResponse response;
     describe(transfer.get(), request);
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, append);
+    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, write_data_callback);
     curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(transfer.get(), CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
     curl_easy_setopt(transfer.get(), CURLOPT_XFERINFODATA, &stop);

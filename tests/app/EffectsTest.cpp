@@ -1,5 +1,7 @@
 #include "app/ScreenFit.h"
+#include "app/effects/Bounce.h"
 #include "app/effects/EasyOut.h"
+#include "app/effects/Lighting.h"
 #include "app/effects/MovingLabel.h"
 #include "app/effects/ParticleBlockExplosion.h"
 #include "classic/hub/MainLayer.h"
@@ -55,6 +57,28 @@ TEST_F(Effects, APooledBurstRestsUntilItIsPlacedAndFiresEachTime) {
             player.wait(1.3);
         }
         EXPECT_EQ(ParticleBlockExplosion::create(15, ParticleBlockExplosion::Style{2}), nullptr);
+    });
+}
+
+TEST_F(Effects, ABoltOfLightningIsDrawnAnewAtEveryStep) {
+    play([](Player& player) {
+        director().pushScene(Scene::create(Lighting::create()));
+        player.wait(0.1);
+        const drive::Picture first = player.shot().picture;
+        EXPECT_GT(first.at(2 * 80, 960 - 2 * 80)[2] + first.at(2 * 80 - 1, 960 - 2 * 80)[2], 100);
+        player.step();
+        EXPECT_TRUE(player.shot().picture.pixels != first.pixels);
+    });
+}
+
+TEST_F(Effects, ABounceRisesAndComesToRestOnTheFloor) {
+    play([](Player& player) {
+        Node* ball = g_mainLayer->add(Node::create(), {10, 0});
+        ball->runAction(Bounce::create(3, 8, 2, 0.5));
+        player.wait(0.5);
+        EXPECT_GT(ball->getPositionY(), 100);
+        player.wait(2.5);
+        EXPECT_EQ(ball->getPosition(), Vec2(10, 0));
     });
 }
 

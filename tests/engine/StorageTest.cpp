@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/io/SettingsBatch.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -78,6 +79,23 @@ TEST_F(Storage, OnlyFlushedSettingsOutliveAKill) {
     EXPECT_EQ(settings::getFloat("float"), 0.3F);
     EXPECT_EQ(settings::getString("it's"), "幸运星'; DROP TABLE settings");
     EXPECT_EQ(settings::getInt("absent", 20), 20);
+}
+
+TEST_F(Storage, ABatchOfSettingsIsStoredWholeOrNotAtAll) {
+    const auto store = [](int value) {
+        const settings::Batch batch;
+        settings::setInt("paid", value);
+        settings::flush();
+    };
+    EXPECT_EXIT(
+        {
+            store(1);
+            const settings::Batch unfinished;
+            store(2);
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(settings::getInt("paid"), 1);
 }
 
 TEST_F(Storage, SettingsThatCouldNotBeWrittenGoOutWithTheNextFlush) {

@@ -34,7 +34,7 @@ TEST_F(Launching, TheHostCanHoldTheLogo) {
 
 TEST_F(Launching, WithoutASplashPictureTheLogoFillsTheScreenAtOnce) {
     const TempFolder assets;
-    std::filesystem::copy(desktop::bundledAssetFolder() / ".", assets.path(),
+    std::filesystem::copy(std::filesystem::canonical(desktop::bundledAssetFolder()), assets.path(),
                           std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets / "Images-android/splash.png");
     launch.assets = assets.path();

@@ -36,6 +36,19 @@ TEST_F(Shop, EveryVideoPaysThreeStars) {
     expectEarnedAfterRestart(6);
 }
 
+TEST_F(Shop, AskingForTheNextVideoAtOnceLosesNoStarsButClosingDoes) {
+    play([](Player& player) {
+        enter(player);
+        for (const char* button : {"video_shop.png", "daily_ok.png", "daily_ok.png"}) {
+            player.tap(button);
+            player.watchVideo();
+        }
+        player.tap("quit_button.png");
+        player.wait(3);
+        EXPECT_EQ(earned(), 6);
+    });
+}
+
 TEST_F(Shop, ASkippedVideoPaysNothingAndIsForgottenOnLeaving) {
     play([](Player& player) {
         enter(player);

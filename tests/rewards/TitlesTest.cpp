@@ -79,6 +79,20 @@ TEST_F(Titles, AHeadTitleIsClaimedInItsOwnDialog) {
     expectEarnedAfterRestart(5, [](Player&) { EXPECT_EQ(hub().getPropNum(kPropHammer), 2); });
 }
 
+TEST_F(Titles, SharingAHeadTitlePaysTwiceOverAndOnce) {
+    plantProgress("0:0:0", "2:1");
+    plant("is_first_complete_achievement", 0);
+    play([](Player& player) {
+        openScreen(player);
+        player.tap("Achievement/get.png");
+        settle(player);
+        for (int share = 0; share < 2; ++share) notifications::post(TAPrizeLayer::kSharedNotification);
+        player.wait(3);
+        closeScreen(player);
+    });
+    expectEarnedAfterRestart(10, [](Player&) { EXPECT_EQ(hub().getPropNum(kPropHammer), 3); });
+}
+
 TEST_F(Titles, ANewPlayerIsShownTheButtonAndThenTheScreenOnce) {
     launch.greetings = true;
     play([](Player& player) {
@@ -90,6 +104,16 @@ TEST_F(Titles, ANewPlayerIsShownTheButtonAndThenTheScreenOnce) {
         EXPECT_THAT(tapThroughGuide(player), testing::IsEmpty());
     });
     play([](Player& player) { EXPECT_THAT(tapThroughGuide(player), testing::IsEmpty()); });
+}
+
+TEST_F(Titles, PressingTheLevelBadgeOnlyMovesTheWelcomeOn) {
+    launch.greetings = true;
+    play([](Player& player) {
+        settle(player);
+        player.tap("bg_indicator.png");
+        EXPECT_FALSE(player.sees("text_level.png"));
+        EXPECT_THAT(tapThroughGuide(player), testing::ElementsAre(29));
+    });
 }
 
 TEST_F(Titles, TheListOpensAtTheTitleInProgressAndCanBeDraggedAnywhere) {

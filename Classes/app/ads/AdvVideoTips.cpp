@@ -39,7 +39,13 @@ bool AdvVideoTips::init() {
 }
 
 void AdvVideoTips::showStarFlyView() {
+    starsOwed_ = true;
     scheduleOnce(&AdvVideoTips::runStarFlyAnimation, kFlightDelay);
+}
+
+void AdvVideoTips::playVideo() {
+    addStars();
+    AdvVideoView::playVideo();
 }
 
 void AdvVideoTips::showTimeLabel() {
@@ -96,6 +102,7 @@ void AdvVideoTips::runStarFlyAnimation() {
 }
 
 void AdvVideoTips::addStars() {
+    if (!std::exchange(starsOwed_, false)) return;
     g_mainLayer->addProp(kPropLuckyStars, stars_);
     DororAvuruzScene::_updateShopsLabel = true;
 }

@@ -11,6 +11,8 @@ public:
 
     /// Pays the stars once one of them has flown to the balance; closing the offer sooner forfeits them.
     void showStarFlyView();
+    /// Pays first what is still in flight, because the next video's offer will replace this one.
+    void playVideo();
     /// Adds the countdown to the next free video.
     void showTimeLabel();
     void loadView(int stars);
@@ -25,6 +27,7 @@ private:
     void refreshTimeLabel();
 
     int stars_;
+    bool starsOwed_ = false;
     Sprite* panel_ = nullptr;
     Menu* actionMenu_ = nullptr;
     Label* timeLabel_ = nullptr;

@@ -1,7 +1,5 @@
 #include "app/effects/Lighting.h"
 
-#include "app/ResourcePath.h"
-
 namespace {
 
 constexpr float kDisplacement = 200;
@@ -16,7 +14,7 @@ float randomSway() {
 }  // namespace
 
 bool Lighting::init() {
-    texture_ = textures::require(ResourcePath::makeImagePath("plist/lighting.png"));
+    texture_ = textures::require("plist/lighting.png");
     scheduleUpdate();
     return texture_ != nullptr;
 }

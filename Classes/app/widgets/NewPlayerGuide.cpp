@@ -46,9 +46,14 @@ Node* makePanel(int step, const GuideLayout& layout) {
     panel->setScale(Block::s_scale);
     panel->add(makeSprite("icon_guide.png"), {30, 30.5});
     Label* text = makeParagraph(guideText(step), layout.fontSize, {kGuideLineWidth, 0}, HAlign::Left);
-    const Vec2 corner = layout.textPosition + Vec2{-kGuideTextBox.width, kGuideTextBox.height} / 2.0F;
+    Vec2 corner = layout.textPosition + Vec2{-kGuideTextBox.width, kGuideTextBox.height} / 2.0F;
+    if (step == kGuideCollectCards) {
+        addLoginNote(panel, layout.textPosition + Vec2{0, 17});
+    } else {
+        // A text too short to fill the panel sinks to its middle.
+        corner.y = std::min(corner.y, (panel->height() + text->height()) / 2);
+    }
     panel->add(anchored(text, anchor::kTopLeft), corner)->setColor(kTextColor);
-    if (step == kGuideCollectCards) addLoginNote(panel, layout.textPosition + Vec2{0, 17});
     return panel;
 }
 

@@ -12,7 +12,7 @@ struct Bonus {
 constexpr std::array<Bonus, 4> kBonuses{{{31, 50}, {21, 20}, {11, 10}, {5, 2}}};
 
 /// The first levels are set by hand; after them each needs a share more than the one before.
-constexpr auto kNeeds = [] {
+constexpr auto loadExpTable() {
     constexpr std::size_t kHandSet = 11;
     constexpr std::size_t kFirstSteep = 50;
     std::array<unsigned, 99> needs{200, 260, 338, 439, 571, 742, 965, 1255, 1632, 2122, 2228};
@@ -21,7 +21,9 @@ constexpr auto kNeeds = [] {
         needs[index] = static_cast<unsigned>(needs[index - 1] * growth + 0.5);
     }
     return needs;
-}();
+}
+
+constexpr auto kNeeds = loadExpTable();
 
 }  // namespace
 

@@ -96,6 +96,10 @@ void LevelIndicator::showDot(bool shown) {
     settings::flush();
 }
 
+void LevelIndicator::showDial() {
+    if (!g_mainLayer->passPressToGuide()) showDiallog();
+}
+
 void LevelIndicator::showDiallog() {
     if (!hubAllowsDialog()) return;
     g_mainLayer->showPopup(true);

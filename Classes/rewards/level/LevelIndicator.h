@@ -18,7 +18,7 @@ public:
     void showDiallog();
 
 private:
-    void showDial() { showDiallog(); }
+    void showDial();
     void closeDial();
     void showLevel(unsigned level);
 

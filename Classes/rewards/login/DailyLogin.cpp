@@ -5,6 +5,7 @@
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
+#include "engine/io/SettingsBatch.h"
 #include "events/model/ActiveCenterModel.h"
 #include "rewards/Popups.h"
 #include "rewards/login/DailyItem.h"
@@ -98,6 +99,7 @@ void DailyLogin::onClickButton(MenuItem* button) {
 void DailyLogin::videoCallBack(float result) {
     if (result != kVideoWatched || !days_.hasUnpaid()) return;
     markAndCloseDialog(days_.paid, days_.reached);
+    const settings::Batch payment;
     const Prize stars{kPropLuckyStars, getAward(2)};
     const Prize bonus{props[lrand48() % props.size()], 1};
     ActiveCenterModel::provideRewards(bonus.kind, bonus.count);
@@ -105,6 +107,7 @@ void DailyLogin::videoCallBack(float result) {
 }
 
 int DailyLogin::getAward(int multiplier) {
+    const settings::Batch payment;
     const int stars = days_.unpaidStars() * multiplier;
     days_.paid = days_.reached;
     days_.save();

@@ -1,6 +1,7 @@
 #include "rewards/lottery/GiftBag.h"
 
 #include "classic/hub/MainLayer.h"
+#include "engine/io/SettingsBatch.h"
 #include "rewards/lottery/Lottery.h"
 
 namespace {
@@ -9,6 +10,7 @@ constexpr std::string_view kEndTimeKey = "freeGiftbagEndTime";
 constexpr std::string_view kOpenKey = "freeGiftIsOpen";
 constexpr std::string_view kShownKey = "freeGiftIsShowed";
 constexpr std::string_view kTakenKey = "freeGiftIsGetLuckyStar";
+constexpr float kTimerPeriod = 2;
 
 }  // namespace
 
@@ -74,12 +76,17 @@ int GiftBag::getAddLuckyStarNum() const {
 
 void GiftBag::getLuckyStarByFreeBag() {
     const lotteryItem* row = currentRow();
-    const bool due = row && !(isTaken && endTime_ == row->end);
-    if (due) {
+    const settings::Batch payment;
+    if (row && !(isTaken && endTime_ == row->end)) {
         endTime_ = row->end;
-        g_mainLayer->luckyStars += row->award;
+        g_mainLayer->addProp(kPropLuckyStars, row->award);
     }
     isTaken = true;
     writeLocalData();
-    g_mainLayer->saveData();
+}
+
+void GiftBag::update(float seconds) {
+    if (!MainLayer::isLanguageChinese) return;
+    timer += seconds;
+    if (timer >= kTimerPeriod) timer -= kTimerPeriod;
 }

@@ -24,10 +24,14 @@ public:
     /// Pays the gift, unless it has been taken in this window.
     void getLuckyStarByFreeBag();
 
+    /// Runs `timer` round and round in two seconds, for a Chinese interface only.
+    void update(float seconds);
+
     bool isOpen = true;
     bool isShown = false;
     bool isTaken = false;
     GiftBagStates dataState = GiftBagStates::Unread;
+    float timer = 0;
 
 private:
     void readDataByDbSql();

@@ -6,6 +6,7 @@
 #include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/pause/OptionLayer.h"
+#include "engine/io/SettingsBatch.h"
 #include "rewards/Popups.h"
 #include "rewards/shop/ShopLayer.h"
 #include "starunion/play/StarUnionPlayUI.h"
@@ -26,6 +27,7 @@ int refreshPrice() {
 }
 
 bool payForRefresh() {
+    const settings::Batch payment;
     if (!g_mainLayer->removeProp(kPropLuckyStars, refreshPrice())) return false;
     ConfigManager::getInstance()->IncRefreshCount();
     MainLayer::trackEvent("使用刷新任务");

@@ -13,9 +13,8 @@ namespace {
 
 constexpr int kBackgroundZ = -999;
 constexpr int kBalanceTag = 1437;
-/// These two are z orders as well.
+/// Its z order as well.
 constexpr int kVeilTag = 200;
-constexpr int kOfferTag = 307;
 
 constexpr int kVeilOpacity = 128;
 constexpr float kBalancePollInterval = 0.1;
@@ -99,18 +98,13 @@ void ShopLayer::video_freeStar() {
     }
     AdvVideoTips* offer = AdvVideoTips::create(this, kCountdownOfferStars);
     offer->showTimeLabel();
-    showOffer(offer);
+    offer->showOn(this);
 }
 
 void ShopLayer::videoCallBack(bool success) {
     if (!success || !current_) return;
     AdvVideoTips* offer = AdvVideoTips::create(current_.get(), kVideoStars);
     offer->showStarFlyView();
-    current_->showOffer(offer);
+    offer->showOn(current_);
     MainLayer::trackEventInEnglish("Success to get shop watch video");
-}
-
-void ShopLayer::showOffer(Node* offer) {
-    removeChildByTag(kOfferTag);
-    addChild(offer, kOfferTag, kOfferTag);
 }

@@ -32,7 +32,6 @@ private:
     void refreashLabel();
     void onPressedResume();
     void video_freeStar();
-    void showOffer(Node* offer);
 
     static inline Weak<ShopLayer> current_;
     Label* balanceLabel_ = nullptr;

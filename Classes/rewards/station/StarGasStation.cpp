@@ -4,11 +4,16 @@
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
+#include "engine/io/SettingsBatch.h"
 #include "events/model/ActiveCenterModel.h"
 
 namespace {
 
 constexpr float kShortDelay = 0.1;
+
+/// What the last check found, for a station that opens later.
+std::vector<Prize> stationClaimList;
+std::vector<Prize> stationVideoList;
 
 Sprite* stationSprite(std::string_view name) {
     return makeSprite(fmt::format("StarGasStation/{}", name));
@@ -17,8 +22,10 @@ Sprite* stationSprite(std::string_view name) {
 }  // namespace
 
 bool StarGasStation::checkEvent(Node* hub, int stage) {
-    checkedOffer_ = stationOfferAt(stage);
-    if (checkedOffer_.claim.empty()) return false;
+    const StationOffer offer = stationOfferAt(stage);
+    stationClaimList = offer.claim;
+    stationVideoList = offer.video;
+    if (stationClaimList.empty()) return false;
     if (g_mainLayer->inputLocked) {
         isPrepareShowStarGasStation = true;
     } else {
@@ -28,7 +35,7 @@ bool StarGasStation::checkEvent(Node* hub, int stage) {
 }
 
 StarGasStation* StarGasStation::create() {
-    return make<StarGasStation>(checkedOffer_);
+    return make<StarGasStation>(StationOffer{stationClaimList, stationVideoList});
 }
 
 bool StarGasStation::init() {
@@ -100,6 +107,7 @@ void StarGasStation::delayShowReward() {
 void StarGasStation::pay(const std::vector<Prize>& prizes, std::string_view event) {
     if (!menu_->isEnabled()) return;
     MainLayer::trackEvent(event);
+    const settings::Batch payment;
     for (const Prize& prize : prizes) g_mainLayer->addProp(prize.kind, prize.count);
     announcePrizes(prizes);
     onCloseLayer();

@@ -35,7 +35,6 @@ private:
     void onCloseLayer();
     void removeSelf() { removeFromParent(); }
 
-    static inline StationOffer checkedOffer_;
     static inline Weak<StarGasStation> current_;
     StationOffer offer_;
     Menu* menu_ = nullptr;

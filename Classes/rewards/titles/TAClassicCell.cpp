@@ -32,7 +32,8 @@ void TAClassicCell::addProgress() {
     }
     const int cleared =
         task.isInProgress() ? TAchievementManager::getCurrentTaskScore(task, false) : task.target;
-    add(fitted(makeLabel(progressText(cleared, task.target), 10), 64), {width() - 43, y}, kContentZ);
+    Label* progressLabel = fitted(makeLabel(progressText(cleared, task.target), 10), 64);
+    add(progressLabel, {width() - 43, y}, kContentZ);
     add(titleSprite("tab.png"), {width() / 2 + 40, y}, kContentZ);
 }
 

@@ -47,8 +47,10 @@ void TAchievementLayer::addTopButtons() {
     const Vec2 tabs{kPanelSize.width / 2, kTabY};
     topMenu = addMenu(panel);
     topMenu->add(makeCloseButton({this, &TAchievementLayer::onClose}), kPanelSize.topRight());
-    topMenu->add(anchored(MenuItem::create(titleSprite("classic1.png"), nullptr), anchor::kRight), tabs);
-    topMenu->add(anchored(MenuItem::create(titleSprite("moregame0.png"), nullptr), anchor::kLeft), tabs);
+    MenuItem* classicItem = MenuItem::create(titleSprite("classic1.png"), nullptr);
+    MenuItem* moreGameItem = MenuItem::create(titleSprite("moregame0.png"), nullptr);
+    topMenu->add(anchored(classicItem, anchor::kRight), tabs);
+    topMenu->add(anchored(moreGameItem, anchor::kLeft), tabs);
 }
 
 void TAchievementLayer::createHeadCell() {

@@ -16,6 +16,9 @@ public:
     /// Switches the list and the buttons, for the sake of the claim dialog.
     void setControlsEnabled(bool enabled);
 
+    /// Pays the current title, or opens the claim dialog if it is a head task.
+    void onClickGetButton();
+
 private:
     void addTopButtons();
     void createHeadCell();
@@ -29,7 +32,6 @@ private:
     bool showGuide();
 
     void onClose();
-    void onClickGetButton();
     void monitorHeadCellState();
 
     Node* panel = nullptr;

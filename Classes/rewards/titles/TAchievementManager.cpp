@@ -34,8 +34,8 @@ std::string achievementImage(std::string_view name) {
 }
 
 void TAchievementManager::loadAchievementData() {
-    const char* file = MainLayer::isLanguageChinese ? "t_achievement_ch.json" : "t_achievement_en.json";
-    tasks_ = parseTitleChain(readJson(file), MainLayer::isTest);
+    const char* configPath = MainLayer::isLanguageChinese ? "t_achievement_ch.json" : "t_achievement_en.json";
+    tasks_ = parseTitleChain(readJson(configPath), MainLayer::isTest);
 }
 
 void TAchievementManager::loadUserData() {
@@ -78,12 +78,12 @@ void TAchievementManager::openNextTitles() {
 void TAchievementManager::saveUserData() {
     const std::string locks = joined(tasks_, &taClassicTask::isLock);
     const std::string awardStates = joined(tasks_, &taClassicTask::awardState);
-    logTitles("lockStr = " + locks);
-    logTitles("awardStr = " + awardStates);
+    debugLog("lockStr = " + locks);
+    debugLog("awardStr = " + awardStates);
     settings::setString(kLockKey, locks);
     settings::setString(kAwardStateKey, awardStates);
     settings::flush();
-    for (const taClassicTask& task : tasks_) logTitles(task.title);
+    for (const taClassicTask& task : tasks_) debugLog(task.title);
 }
 
 void TAchievementManager::onUpdate() {

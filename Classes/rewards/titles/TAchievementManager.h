@@ -27,6 +27,8 @@ public:
     void saveUserData();
 
     std::span<taClassicTask> tasks() { return tasks_; }
+    /// Not while the title screen is open: its rows refer to the titles.
+    void clearTasks() { tasks_.clear(); }
     /// The titles again, one run for each section that has any.
     std::vector<std::span<const taClassicTask>> sections() const;
     /// Null when there is none.

@@ -36,10 +36,10 @@ void appendSection(std::vector<taClassicTask>& chain, const Json::Value& section
 
 std::vector<taClassicTask> classicParse(const Json::Value& sections, bool testTargets) {
     std::vector<taClassicTask> chain;
-    if (!sections.isArray()) logTitles("classic achievement no array");
+    if (!sections.isArray()) debugLog("classic achievement no array");
     for (int number = 1; const Json::Value& section : sections) {
         if (!jsonMember(section, "task").isArray()) {
-            logTitles("task no array");
+            debugLog("task no array");
             break;
         }
         appendSection(chain, section, number++, testTargets);
@@ -51,7 +51,7 @@ std::vector<taClassicTask> classicParse(const Json::Value& sections, bool testTa
 
 std::vector<taClassicTask> parseTitleChain(const Json::Value& file, bool testTargets) {
     if (!file.isArray()) {
-        logTitles("no array");
+        debugLog("no array");
         return {};
     }
     for (const Json::Value& event : file) {
@@ -61,6 +61,6 @@ std::vector<taClassicTask> parseTitleChain(const Json::Value& file, bool testTar
     return {};
 }
 
-void logTitles(std::string_view text) {
+void debugLog(std::string_view text) {
     logInfo("TAchievementManager {}", text);
 }

@@ -42,4 +42,4 @@ struct taClassicTask {
 std::vector<taClassicTask> parseTitleChain(const Json::Value& file, bool testTargets);
 
 /// Writes a line about the titles to the log.
-void logTitles(std::string_view text);
+void debugLog(std::string_view text);

@@ -3,6 +3,7 @@
 #include "app/ui/Builders.h"
 #include "app/widgets/ZivarLoadingTips.h"
 #include "classic/hub/MainLayer.h"
+#include "engine/io/SettingsBatch.h"
 #include "events/model/ActiveCenterModel.h"
 #include "rewards/Popups.h"
 
@@ -54,6 +55,7 @@ std::string progressText(int cleared, int target) {
 
 Node* claimTitle(taClassicTask& task, int multiplier, std::string_view englishText) {
     ActiveCenterModel::getInstance();
+    const settings::Batch payment;
     task.awardState = kTitleClaimed;
     titles().saveUserData();
 

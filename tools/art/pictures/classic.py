@@ -73,7 +73,7 @@ PICTURES = {
     "particle.png": partial(burst_particle, 5, 0.52),
     "endLess/particle.png": partial(burst_particle, 4, 0.45),
     **{f"fireworks/fireworks_{n:02}.png": partial(ember, color) for n, color in enumerate(FIREWORKS, 1)},
-    "plist/lighting.png": lightning,
+    "/plist/lighting.png": lightning,
     "bridge.png": bridge,
     "heart_w.png": lambda: icon("heart", 22, PINK),
     "heart_m.png": lambda: icon("heart", 22, BLUE),

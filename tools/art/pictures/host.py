@@ -8,9 +8,9 @@ FOLDER = "Images-android/host"
 
 
 def card():
-    """The title is written on the ribbon, 18 points below the top."""
+    """The title is written on the ribbon, 20 points below the top."""
     canvas = Canvas(280, 320).put(frame(280, 300, header=18), y=170)
-    return canvas.put(ribbon("", 210, 46), y=24)
+    return canvas.put(ribbon("", 214, 52), y=26)
 
 
 def film():

@@ -7,7 +7,6 @@
 #include "rewards/login/LoginDays.h"
 #include "rewards/missions/AchievementManager.h"
 #include "rewards/station/StarGasStation.h"
-#include "rewards/titles/TAPrizeLayer.h"
 #include "rewards/titles/TAchievementLayer.h"
 #include "rewards/titles/TAchievementManager.h"
 #include "tools/drive/Screens.h"
@@ -52,7 +51,7 @@ void openMissions() {
 }
 
 /// With the first `claimed` titles claimed and the next `reached` ones waiting.
-Node* openTitles(int claimed, int reached) {
+TAchievementLayer* openTitles(int claimed, int reached) {
     titles().showOpenGuide = false;
     for (taClassicTask& task : titles().tasks()) {
         task.isLock = task.index > claimed + reached + 1;
@@ -73,7 +72,7 @@ const drive::ScreenList kScreens{
     {"titles", [] { openTitles(2, 0); }},
     {"titles-earned", [] { openTitles(7, 1); }},
     {"titles-complete", [] { openTitles(10, 0); }},
-    {"title-prize", [] { openTitles(4, 1)->addChild(TAPrizeLayer::create(titles().tasks()[4]), 1); }},
+    {"title-prize", [] { openTitles(4, 1)->onClickGetButton(); }},
 };
 
 }  // namespace
