@@ -1,0 +1,105 @@
+#include "tests/starunion/UnionGame.h"
+
+namespace {
+
+using UnionSaves = UnionGame;
+
+const Rows kBoard{"12........", "3.......45"};
+
+TEST_F(UnionSaves, EveryWayOfLeavingKeepsTheGameByteForByte) {
+    const std::map<std::string, Play> ways{
+        {"back key", [](Player& player) { player.pressBack(); }},
+        {"pause panel",
+         [](Player& player) {
+             player.pressMenu();
+             player.tap("un_pauseuihomebtn.png");
+         }},
+        {"closing", [](Player&) {}},
+        {"closing in the shop",
+         [](Player& player) {
+             player.tap("starPointBack.png");
+             player.waitForScene();
+         }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        resumeWith(saveText(kBoard, {kLyingTwo, kSingle, kSquare}, 45, 120), [&](Player& player) {
+            dropPiece(player, 1, {2, 1});
+            leave(player);
+            player.wait(1);
+            EXPECT_EQ(StarUnionPlayUI::isShowStarUnionPlayUI, name == "closing");
+        });
+        EXPECT_EQ(saves.read(kSave),
+                  saveText({kBoard[0], kBoard[1], ".8........"}, {kLyingTwo, kNone, kSquare}, 46, 120));
+    }
+}
+
+TEST_F(UnionSaves, AGameSavedInMidDealDealsAndKeepsItsPrices) {
+    resumeWith(saveText(kBoard, {kSingle, kSingle, kSingle}, 45),
+               [](Player& player) { player.tap("su_refresh.png"); });
+    ASSERT_EQ(saves.read(kSave), saveText(kBoard, {kNone, kNone, kNone}, 45));
+    resume([](Player& player) {
+        waitForDeal(player);
+        EXPECT_FALSE(starUnion().isTrayEmpty());
+        EXPECT_EQ(StarUnionPlayUI::getNeedLuckyStarsWithRefresh(), 7);
+    });
+}
+
+TEST_F(UnionSaves, AMalformedGameIsNoSaveButKeepsItsBestScore) {
+    const Tray tray{kSingle, kSingle, kSingle};
+    for (const std::string& text : {
+             saveText({"1111111111"}, tray, 5, 77),
+             saveText({"z........."}, tray, 5, 77),
+             saveText({"!........."}, tray, 5, 77),
+             std::string(R"({"highscore":77,"ishassave":1,"alternative":[{},{},{}],"block":[{"color":9}]})"),
+             std::string(R"({"highscore":77,"ishassave":1,"alternative":3,"block":"x"})"),
+         }) {
+        saves.write(kSave, text);
+        withoutGame([&] {
+            EXPECT_FALSE(JsonFile::readAndParseFile(kSave)) << text;
+            EXPECT_EQ(starUnion().highScore, 77);
+            EXPECT_FALSE(JsonFile::clearSaveDataFile("no/such/folder.json"));
+        });
+    }
+}
+
+TEST_F(UnionSaves, GivingUpASavedGameKeepsItsScoreAsTheBest) {
+    saves.write(kSave, saveText(kBoard, {kSingle, kSingle, kSingle}, 300, 120));
+    play([](Player& player) {
+        tapModeRow(player);
+        EXPECT_TRUE(player.sees("Best: 120"));
+        player.wait(0.5);
+        player.tap(localized("cancel"));
+        player.waitFor("su_playuipausebtn.png");
+        EXPECT_EQ(filledCells(), 0);
+        EXPECT_EQ(starUnion().getCurrentPatternByIndex(2)->id, kLyingFive);
+    });
+    EXPECT_EQ(saves.read(kSave), clearedText(300));
+}
+
+TEST_F(UnionSaves, AFinishedGameIsNotOfferedAgain) {
+    for (const char* exit : {"un_pauseuihomebtn.png", "un_pauseuinewgamebtn.png"}) {
+        resumeWith(saveText(chequeredBoard(), {kSquare, kNone, kNone}, 45, 120), [&](Player& player) {
+            player.waitFor(localized("NoMovesLeft"));
+            player.tap(exit);
+            player.waitForScene();
+        });
+        EXPECT_EQ(saves.read(kSave), clearedText(120)) << exit;
+    }
+}
+
+TEST_F(UnionSaves, AGameRevivedAfterARecordSurvivesTheBackKey) {
+    resumeWith(saveText(chequeredBoard(), {kSquare, kNone, kNone}, 200, 120), [](Player& player) {
+        player.waitFor(localized("newGameRecord"));
+        player.tap(localized("revive"));
+        // Room for whatever is dealt.
+        for (StarUnionBlock* block : starUnion().blocks) block->isOccupied = false;
+        waitForDeal(player);
+        player.pressBack();
+        player.waitForScene();
+        EXPECT_FALSE(StarUnionPlayUI::isShowStarUnionPlayUI);
+    });
+    EXPECT_THAT(saves.read(kSave), testing::StartsWith(R"({"highscore":200,"ishassave":1,"curscore":200,)"));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "tests/starunion/UnionGame.h"
+
+namespace {
+
+using UnionScreens = UnionGame;
+
+TEST_F(UnionScreens, TheStartScreenContinuesOnlyASavedGame) {
+    play([this](Player& player) {
+        player.open("union-start");
+        player.tap("su_continueBtn.png");
+        EXPECT_FALSE(director().isChangingScene());
+
+        saves.write(kSave, saveText({"12........"}, {kSingle, kSingle, kSingle}, 45));
+        player.tap("su_newgamebtn.png");
+        player.wait(0.5);
+        player.tap(localized("Continuethegame"));
+        player.waitFor("su_playuipausebtn.png");
+        EXPECT_EQ(filledCells(), 2);
+    });
+}
+
+TEST_F(UnionScreens, DecliningToContinueWipesTheBoardAndEndsTheGame) {
+    play([](Player& player) {
+        player.open("union-continue");
+        player.tap("suc_closebtn.png");
+        player.waitFor(localized("NoMovesLeft"));
+        EXPECT_TRUE(player.heard("su_gameover.mp3"));
+        EXPECT_TRUE(std::ranges::all_of(starUnion().blocks, &StarUnionBlock::isEmpty));
+    });
+}
+
+TEST_F(UnionScreens, TheEventRewardIsPaidOnce) {
+    play([](Player& player) {
+        player.open("union-reward");
+        const Node* collect = player.find("completeguidebtn.png");
+        const Vec2 point = collect->worldBox().center();
+        player.tap(point);
+        player.tap(point);
+        EXPECT_EQ(g_mainLayer->luckyStars, 50 + starUnion().rewardAmount);
+        EXPECT_FALSE(starUnion().isTouchLocked);
+    });
+}
+
+}  // namespace
