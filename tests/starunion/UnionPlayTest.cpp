@@ -121,7 +121,7 @@ TEST_F(UnionGame, AVideoGivesPropsInPlayAndRevivesAGameThatIsOver) {
         player.tap(localized("revive"));
         player.waitForScene();
         ASSERT_TRUE(ShopLayer::_isShowShop);
-        player.pressBack();
+        player.tap("option_back.png");
         player.waitForScene();
         player.pressMenu();
         EXPECT_FALSE(player.sees<StarUnionPauseUI>());

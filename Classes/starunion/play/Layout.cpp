@@ -2,6 +2,7 @@
 
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
+#include "app/widgets/PropButton.h"
 #include "starunion/panels/StarUnionContinueUI.h"
 #include "starunion/panels/StarUnionGameOverUI.h"
 #include "starunion/panels/StarUnionPauseUI.h"
@@ -19,7 +20,6 @@ constexpr int kGroundZ = -1;
 constexpr int kFillIconZ = 4;
 constexpr int kFillCursorZ = 6;
 constexpr int kDimmerTag = 120;
-constexpr Color kCountColor{216, 255, 80};
 
 /// The ground's wave has crossed the board by then.
 constexpr float kSavedStarsDelay = 0.475F;
@@ -30,10 +30,6 @@ void gridAction(Node* picture, GridCell cell, float wait) {
     picture->setScale(0.01F);
     picture->runAction(act::sequence(act::delay(wait + (kBoardSide + cell.row - cell.col) * 0.025F),
                                      act::scaleTo(0.15F, scale)));
-}
-
-Label* addCountLabel(Node* prop, Vec2 position) {
-    return prop->add(anchored(fitted(makeOutlinedLabel("", 12, kCountColor), 18), {0, 0.2F}), position);
 }
 
 int firstVideoFrame() {
@@ -112,14 +108,12 @@ void StarUnionPlayUI::addPanels() {
 void StarUnionPlayUI::addPropRow() {
     const Vec2 middle{windowCenter().x, addWeather()};
     fillIcon = add(scaled(makeSprite("tianchong.png"), kPropScale), middle + Vec2{64.6F, 0}, kFillIconZ);
-    fillCountLabel_ = addCountLabel(fillIcon, fillIcon->getContentSize().topRight());
+    addPropCount(fillIcon);
     fillCursor = add(hidden(makeSprite("tianchong.png")), middle, kFillCursorZ);
 
     refreshButton =
-        scaled(makeButton("su_refresh.png", {this, &StarUnionPlayUI::onRefreshButton}), kPropScale);
+        scaled(makePropButton("su_refresh.png", {this, &StarUnionPlayUI::onRefreshButton}), kPropScale);
     buttonMenu->add(refreshButton, fillIcon->getPosition() + Vec2{45.4F, 0});
-    refreshCountLabel_ = addCountLabel(
-        refreshButton, {refreshButton->width(), refreshButton->middle().y + 0.45F * fillIcon->height()});
 
     buttonMenu->add(makeVideoButton({this, &StarUnionPlayUI::lookVideo}), middle + Vec2{-95, 3});
     needLabel =

@@ -3,6 +3,7 @@
 #include "app/PriceLadder.h"
 #include "app/ads/AdBridge.h"
 #include "app/ui/Builders.h"
+#include "app/widgets/PropButton.h"
 #include "app/widgets/ZivarLoadingTips.h"
 #include "classic/hub/MainLayer.h"
 #include "starunion/model/UnionKeys.h"
@@ -48,8 +49,8 @@ void StarUnionPlayUI::getPropNum() {
 }
 
 void StarUnionPlayUI::refreshItemCount() {
-    refreshCountLabel_->setString(std::to_string(g_mainLayer->getPropNum(kPropRefresh)));
-    fillCountLabel_->setString(std::to_string(g_mainLayer->getPropNum(kPropFill)));
+    showPropCount(refreshButton, g_mainLayer->getPropNum(kPropRefresh));
+    showPropCount(fillIcon, g_mainLayer->getPropNum(kPropFill));
 }
 
 bool StarUnionPlayUI::setLuckyStars(int price) {

@@ -173,8 +173,6 @@ private:
     MenuItem* refreshButton = nullptr;
     Sprite* fillIcon = nullptr;
     Sprite* fillCursor = nullptr;
-    Label* refreshCountLabel_ = nullptr;
-    Label* fillCountLabel_ = nullptr;
     /// The line that slides by with a price.
     Label* needLabel = nullptr;
 
