@@ -17,8 +17,14 @@ constexpr std::array kSampleRows{"66666333.8", "22.44333.7", "2..44333.7", "2.00
 constexpr int kSampleScore = 1280;
 constexpr int kSampleReward = 20;
 
+/// The model serves one play screen, so none may be left underneath.
+void openOverHub(Scene* scene) {
+    while (director().sceneCount() > 1) director().popScene();
+    director().pushScene(scene);
+}
+
 StarUnionPlayUI* openNewGame() {
-    director().pushScene(StarUnionPlayUI::newGameScene());
+    openOverHub(StarUnionPlayUI::newGameScene());
     return starUnion().playUI;
 }
 
@@ -76,7 +82,7 @@ const drive::ScreenList kScreens{
     {"union-flash", [] { openSampleGame()->showWeatherCharge(8); }},
     {"union-rain", [] { openSampleGame()->showWeatherCharge(StarUnionManager::kFullWeatherCharge); }},
     {"union-continue", [] { openSampleGame()->continuePanel->slideIn(); }},
-    {"union-start", [] { director().pushScene(StarUnionMenuUI::scene()); }},
+    {"union-start", [] { openOverHub(StarUnionMenuUI::scene()); }},
     {"union-reward", openReward},
     {"union-alert", openAlert},
 };
