@@ -11,7 +11,10 @@ protected:
     /// Starts the game that long after noon of the first day, and comes back to the menu from a game.
     void visit(std::int64_t later, const Play& body) {
         plantGame({.board = {"RRGG"}});
-        play({.clock = Launch::kUsualClock + later, .greetings = true}, [&](Player& player) {
+        Launch options = launch;
+        options.clock = Launch::kUsualClock + later;
+        options.greetings = true;
+        play(options, [&](Player& player) {
             EXPECT_FALSE(player.sees<DailyLogin>());
             continueGame(player);
             waitForRest(player);
@@ -62,6 +65,19 @@ TEST_F(Login, AVideoDoublesTheUnpaidDaysAndAddsOneProp) {
         EXPECT_EQ(propsOwned(), before + 1);
     });
     expectEarnedAfterRestart(10);
+}
+
+TEST_F(Login, WithoutAVideoReadyTheClaimIsOfferedAlone) {
+    launch.videos = false;
+    lookOn(0);
+    visit(Launch::kDay, [](Player& player) {
+        EXPECT_FALSE(player.sees("SettleAccounts/video_get.png"));
+        EXPECT_FALSE(player.sees("Watch a video for twice the stars and a surprise prop!"));
+        player.tap("SettleAccounts/get.png");
+        player.wait(2);
+        EXPECT_FALSE(player.sees<DailyLogin>());
+    });
+    expectEarnedAfterRestart(2 + 3);
 }
 
 TEST_F(Login, TouchingAReachedDayPaysOnce) {

@@ -84,6 +84,7 @@ TEST_F(Level, StackedAwardsEachPayWhatTheyShow) {
         EXPECT_EQ(earned(), 3 + 2);
         EXPECT_FALSE(hub().inputLocked);
     });
+    expectEarnedAfterRestart(3 + 2, [](Player& player) { EXPECT_FALSE(player.sees<LevelUpAwardLayer>()); });
 }
 
 TEST_F(Level, TheReviveOfferWaitsForAnAwardFromTheLastPop) {

@@ -61,6 +61,20 @@ TEST_F(Shop, ASkippedVideoPaysNothingAndIsForgottenOnLeaving) {
     expectEarnedAfterRestart(0);
 }
 
+TEST_F(Shop, WithoutAVideoNoStarsAreGiven) {
+    launch.videos = false;
+    play([](Player& player) {
+        enter(player);
+        player.tap("video_shop.png");
+        EXPECT_TRUE(player.sees("No video is ready"));
+        EXPECT_FALSE(player.seesVideo());
+        player.wait(3);
+        EXPECT_TRUE(player.sees("You have 100 lucky stars"));
+        leave(player);
+    });
+    expectEarnedAfterRestart(0);
+}
+
 TEST_F(Shop, TheBannerMakesWayForIt) {
     resumeWith({.board = {"RRGG"}}, [](Player& player) {
         player.forgetEvents();

@@ -43,6 +43,19 @@ TEST_F(Station, AVideoPaysOnlyTheLargePrize) {
     expectEarnedAfterRestart(10, [](Player&) { EXPECT_EQ(hub().getPropNum(kPropHammer), 2); });
 }
 
+TEST_F(Station, WithoutAVideoReadyOnlyTheClaimPays) {
+    launch.videos = false;
+    reachStation([](Player& player) {
+        player.tap("StarGasStation/video.png");
+        EXPECT_TRUE(player.sees("No video is ready yet. Please try again later."));
+        EXPECT_FALSE(player.seesVideo());
+        player.waitUntil([&] { return !player.sees<ZivarLoadingTips>(); });
+        player.tap("StarGasStation/get.png");
+        EXPECT_TRUE(player.sees("You got 2× Lucky Stars"));
+    });
+    expectEarnedAfterRestart(2, [](Player&) { EXPECT_EQ(hub().getPropNum(kPropHammer), 1); });
+}
+
 TEST_F(Station, WaitsForTheHubToBeFreeAndPaysNothingWhenClosed) {
     play([](Player& player) {
         hub().lockScreenBy(1);
