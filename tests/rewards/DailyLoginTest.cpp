@@ -67,6 +67,22 @@ TEST_F(Login, AVideoDoublesTheUnpaidDaysAndAddsOneProp) {
     expectEarnedAfterRestart(10);
 }
 
+TEST_F(Login, AVideoThatEndsAfterTheClaimPaysNothing) {
+    lookOn(0);
+    visit(Launch::kDay, [](Player& player) {
+        player.tap("SettleAccounts/video_get.png");
+        player.skipVideo();
+        player.wait(2.1);
+        player.tap("SettleAccounts/get.png");
+        player.wait(1);
+        EXPECT_FALSE(player.sees<DailyLogin>());
+        player.reply(kReplyVideoWatched);
+        player.wait(3);
+        EXPECT_EQ(earned(), 2 + 3);
+    });
+    expectEarnedAfterRestart(2 + 3);
+}
+
 TEST_F(Login, WithoutAVideoReadyTheClaimIsOfferedAlone) {
     launch.videos = false;
     lookOn(0);
