@@ -105,7 +105,7 @@ TEST_F(EventTable, EventGamesUseUpTheirFreePlays) {
     });
 }
 
-TEST_F(EventTable, OnlyAValidReplyReplacesTheRows) {
+TEST_F(EventTable, OnlyAValidReplyReplacesTheRowsAndItsGiftPaysOnce) {
     plantRows({rowOf(PopType::ValueGift, 25)});
     play([](Player& player) {
         for (const char* broken : {"<html>", R"({"type": 7})", R"([{"type": 7}, 3])"}) {
@@ -122,6 +122,11 @@ TEST_F(EventTable, OnlyAValidReplyReplacesTheRows) {
         EXPECT_THAT(column(PopType::Skin, &lotteryItem::times), ElementsAre(4));
         EXPECT_EQ(GiftBag::getInstance()->getAddLuckyStarNum(), 5);
         EXPECT_TRUE(player.sees("redbg.png"));
+        GiftBag::getInstance()->getLuckyStarByFreeBag();
+    });
+    play([](Player&) {
+        GiftBag::getInstance()->getLuckyStarByFreeBag();
+        EXPECT_EQ(earned(), 5) << "the downloaded gift is paid once in its window";
     });
 }
 
