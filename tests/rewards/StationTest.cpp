@@ -43,6 +43,18 @@ TEST_F(Station, AVideoPaysOnlyTheLargePrize) {
     expectEarnedAfterRestart(10, [](Player&) { EXPECT_EQ(hub().getPropNum(kPropHammer), 2); });
 }
 
+TEST_F(Station, AVideoThatEndsAfterItHasClosedPaysNothing) {
+    reachStation([](Player& player) {
+        player.tap("StarGasStation/video.png");
+        player.skipVideo();
+        player.tap("StarGasStation/quit.png");
+        settle(player);
+        player.reply(kReplyVideoWatched);
+        player.wait(1);
+    });
+    expectEarnedAfterRestart(0, [](Player&) { EXPECT_EQ(hub().getPropNum(kPropHammer), 1); });
+}
+
 TEST_F(Station, WithoutAVideoReadyOnlyTheClaimPays) {
     launch.videos = false;
     reachStation([](Player& player) {
