@@ -32,7 +32,9 @@ TEST_F(ScrambledFile, ReadingFillsNoMoreThanTheBufferAndReportsTheTrueLength) {
     EXPECT_EQ(file.read(buffer.first(3)), 16U);
     EXPECT_EQ(front, (Record{'\xFF', ' ', 'l', '-'}));
 
-    saves.write("save.dat", saves.read("save.dat").insert(7, "\n"));
+    // Decoding stops at the first character that is not base64.
+    const std::string scrambled = saves.read("save.dat");
+    saves.write("save.dat", scrambled.substr(0, 7) + '\n' + scrambled.substr(7));
     EXPECT_EQ(file.read(buffer), 5U);
 }
 
