@@ -67,6 +67,20 @@ TEST_F(PuzzleGame, ARocketTakesItsLineButFiresNoOtherAndButtonsWaitForIt) {
     });
 }
 
+TEST_F(PuzzleGame, ABoardBuiltAnewLeavesNoRocketInTheAir) {
+    playBoard({"GG-"}, [](Player& player) {
+        const auto seesRockets = [&] { return player.sees("rocket001.png") || player.sees("rocket002.png"); };
+        tapCell(player, 0, 2);
+        player.wait(0.1);
+        ASSERT_TRUE(seesRockets());
+        screen().restartStage(false);
+        EXPECT_FALSE(seesRockets());
+        waitForRest(player);
+        playCell(player, 0, 0);
+        EXPECT_EQ(shownBoard(), Rows{"-"});
+    });
+}
+
 TEST_F(PuzzleGame, StonesAndRocketsLeftOverAreSweptAwayAndNoVideoRevivesAWin) {
     playBoard({"|#", "-#-RR"}, [](Player& player) {
         playCell(player, 0, 1);
