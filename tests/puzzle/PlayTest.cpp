@@ -32,6 +32,20 @@ TEST_F(PuzzleGame, ThePausePanelSwitchesToTwoTapsWhichSelectBeforeTheyPop) {
     withoutGame([] { EXPECT_TRUE(settings::getBool("isDoubleClickPuzzle")); });
 }
 
+TEST_F(PuzzleGame, AnUndoDropsTheSelectionOfBlocksThatItLeavesInPlace) {
+    plant("isDoubleClickPuzzle", 1);
+    playBoard({"Y", "RRGG"}, [](Player& player) {
+        playCell(player, 0, 2);
+        playCell(player, 0, 2);
+        playCell(player, 0, 0);
+        ASSERT_EQ(selectedCount(player), 2);
+        player.tap("crazy/undo.png");
+        waitForRest(player);
+        EXPECT_EQ(shownBoard(), (Rows{"Y", "RRGG"}));
+        EXPECT_EQ(selectedCount(player), 0);
+    });
+}
+
 TEST_F(PuzzleGame, IceTakesOnePopHoweverSoonTheNextTapComes) {
     playBoard({"rrGG"}, [](Player& player) {
         playCell(player, 0, 0);
