@@ -76,19 +76,26 @@ TEST(LinkLevels, TheSolverNoticesASecondCover) {
 
 using ShippedLinks = GameTest;
 
-TEST_F(ShippedLinks, LevelsAreWellShapedDistinctAndEverHarder) {
+TEST_F(ShippedLinks, PackagesOpenInTurnAndTheirLevelsAreWellShapedDistinctAndEverHarder) {
     withoutGame([] {
         constexpr int kLargestQuickToSolve = 9;
         LevelData& data = *LevelData::getInstance();
         std::set<std::vector<int>> seen;
+        ASSERT_EQ(LevelData::bagData().size(), 10u);
         for (int size = 5; const Bag& bag : LevelData::bagData()) {
+            const int position = size - 4;
+            EXPECT_EQ(bag.content, fmt::format("Gamelevel{:02}", position));
+            EXPECT_EQ(bag.isFree(), position <= 3);
+            EXPECT_TRUE(bag.isFree() || (bag.isUnlockable() && bag.state_value == position - 1));
             data.levelBag(bag.content);
             EXPECT_EQ(data.levelCount, bag.count);
+            EXPECT_EQ(bag.count, 30);
             for (int number = 1, hardest = 0; number <= bag.count; ++number) {
                 SCOPED_TRACE(fmt::format("{} level {}", bag.content, number));
                 const LinkLevel level = data.loadLevelData(number);
                 ASSERT_EQ(level.cellCount(), size * size);
                 EXPECT_EQ(data.step, level.pathCount());
+                EXPECT_EQ(data.board, 100);
                 EXPECT_LE(level.pathCount(), 20);
                 EXPECT_TRUE(isWellShaped(level));
                 EXPECT_TRUE(seen.insert(fingerprintOf(level)).second);
@@ -97,6 +104,36 @@ TEST_F(ShippedLinks, LevelsAreWellShapedDistinctAndEverHarder) {
             }
             ++size;
         }
+    });
+}
+
+/// How far apart two colours look, with green weighed most and red and blue by how red they are.
+double apart(Color one, Color other) {
+    const double red = (one.r + other.r) / 2.0;
+    const double dr = one.r - other.r, dg = one.g - other.g, db = one.b - other.b;
+    return std::sqrt((2 + red / 256) * dr * dr + 4 * dg * dg + (2 + (255 - red) / 256) * db * db);
+}
+
+TEST_F(ShippedLinks, TheThemesTwentyPathColoursCanBeToldApartTheMostDistinctFirst) {
+    withoutGame([] {
+        const CsvHelper theme = CsvHelper::openAndResolveFile("flowRes/data/Topic.csv");
+        std::vector<Color> lines;
+        for (int path = 1; path <= 20; ++path) {
+            const std::string cell = theme.getData(0, fmt::format("bcolor{}", path));
+            ASSERT_FALSE(cell.empty()) << path;
+            lines.push_back(PathColor::parse(cell).inShade(PathShade::Line));
+        }
+        const auto nearestOfFirst = [&](std::size_t count) {
+            double nearest = 1000;
+            for (std::size_t i = 0; i < count; ++i) {
+                for (std::size_t j = i + 1; j < count; ++j)
+                    nearest = std::min(nearest, apart(lines[i], lines[j]));
+            }
+            return nearest;
+        };
+        EXPECT_GT(nearestOfFirst(20), 60);
+        EXPECT_GT(nearestOfFirst(5), nearestOfFirst(10));
+        EXPECT_GT(nearestOfFirst(10), nearestOfFirst(20));
     });
 }
 

@@ -63,6 +63,22 @@ TEST_F(LinkStars, AnExtraMoveOnlyPassesTheLevel) {
     });
 }
 
+TEST_F(LinkStars, AStrokeThatRushesStraightOnSkipsNoCell) {
+    play([](Player& player) {
+        enterLevel(player, "Spark 5×5", 1);
+        const LinkPath path = solutionOf(1).front();
+        LinkPath corners{path.front()};
+        for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+            if (path[i + 1] - path[i] != path[i] - path[i - 1]) corners.push_back(path[i]);
+        }
+        corners.push_back(path.back());
+        ASSERT_LT(corners.size(), path.size());
+        drawPath(player, corners);
+        EXPECT_TRUE(player.heard("m1.mp3"));
+        EXPECT_TRUE(player.sees(fmt::format("1/{}", solutionOf(1).size())));
+    });
+}
+
 TEST_F(LinkStars, TheArrowsLeadOnlyToOpenLevels) {
     plant("Gamelevel01", openUpTo(2));
     play([](Player& player) {

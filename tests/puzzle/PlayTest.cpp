@@ -32,6 +32,20 @@ TEST_F(PuzzleGame, ThePausePanelSwitchesToTwoTapsWhichSelectBeforeTheyPop) {
     withoutGame([] { EXPECT_TRUE(settings::getBool("isDoubleClickPuzzle")); });
 }
 
+TEST_F(PuzzleGame, AnUndoDropsTheSelectionOfBlocksThatItLeavesInPlace) {
+    plant("isDoubleClickPuzzle", 1);
+    playBoard({"Y", "RRGG"}, [](Player& player) {
+        playCell(player, 0, 2);
+        playCell(player, 0, 2);
+        playCell(player, 0, 0);
+        ASSERT_EQ(selectedCount(player), 2);
+        player.tap("crazy/undo.png");
+        waitForRest(player);
+        EXPECT_EQ(shownBoard(), (Rows{"Y", "RRGG"}));
+        EXPECT_EQ(selectedCount(player), 0);
+    });
+}
+
 TEST_F(PuzzleGame, IceTakesOnePopHoweverSoonTheNextTapComes) {
     playBoard({"rrGG"}, [](Player& player) {
         playCell(player, 0, 0);
@@ -64,6 +78,20 @@ TEST_F(PuzzleGame, ARocketTakesItsLineButFiresNoOtherAndButtonsWaitForIt) {
         waitForRest(player);
         EXPECT_EQ(shownBoard(), Rows{"GGBB"});
         EXPECT_EQ(selectedCount(player), 0);
+    });
+}
+
+TEST_F(PuzzleGame, ABoardBuiltAnewLeavesNoRocketInTheAir) {
+    playBoard({"GG-"}, [](Player& player) {
+        const auto seesRockets = [&] { return player.sees("rocket001.png") || player.sees("rocket002.png"); };
+        tapCell(player, 0, 2);
+        player.wait(0.1);
+        ASSERT_TRUE(seesRockets());
+        screen().restartStage(false);
+        EXPECT_FALSE(seesRockets());
+        waitForRest(player);
+        playCell(player, 0, 0);
+        EXPECT_EQ(shownBoard(), Rows{"-"});
     });
 }
 

@@ -14,6 +14,7 @@ constexpr int kLongestPopInMilliseconds = 600;
 void DororAvuruzScene::addBoard() {
     frames::addSheet("plist/blocks.plist");
     blocks_ = add(BatchNode::create("plist/blocks.png"), {0, 0}, kBlocksZ);
+    rockets_ = add(Node::create(), {0, 0}, kToolZ);
     for (ParticleBlockExplosion*& burst : bursts_) {
         burst = ParticleBlockExplosion::create(kSparksPerBurst);
         if (!burst) continue;
@@ -36,9 +37,11 @@ void DororAvuruzScene::addDock() {
     addPiece("crazy/bottom_dock_l.png", anchor::kTopLeft, kLayoutWidth)->setFlipX(true);
 }
 
-/// The blocks stay hidden until the intro has ended.
+/// The blocks stay hidden until the intro has ended. Nothing of the board before is left to settle or land.
 void DororAvuruzScene::createStagePStars() {
     blocks_->removeAllChildren();
+    rockets_->removeAllChildren();
+    rocketsInFlight_ = 0;
     for (const GridCell cell : kPuzzleCells) putHiddenPStar(stageData_[cell], cell);
     result_ = PGameResult::Open;
     popping_ = blocksDropped_ = false;

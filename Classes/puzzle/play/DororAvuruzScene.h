@@ -193,6 +193,8 @@ private:
     /// The first half of settling is done.
     bool blocksDropped_ = false;
     int rocketsInFlight_ = 0;
+    /// Holds the rockets in flight, which go with the board that fired them.
+    Node* rockets_ = nullptr;
 
     /// The hammer or the brush, while the taps go to it.
     std::optional<PROPTYPE> tool_;

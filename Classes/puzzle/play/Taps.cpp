@@ -107,7 +107,7 @@ void DororAvuruzScene::runRocketAnimation(Vec2 from, bool horizontal) {
 void DororAvuruzScene::launchRocket(Vec2 from, Vec2 direction, float distance, float degrees) {
     // One fired from the top row is already past the end of its way.
     distance = std::max(distance, 0.0f);
-    Sprite* const rocket = add(Sprite::createWithFrame("rocket001.png"), from, kToolZ);
+    Sprite* const rocket = rockets_->add(Sprite::createWithFrame("rocket001.png"), from);
     rocket->setRotation(degrees);
     rocket->runAction(act::repeatForever(LoadAnimate("rocket", 1, kFlameFrames)));
     rocket->runAction(
