@@ -55,11 +55,16 @@ TEST_F(Drawing, GreyKeepsBrightness) {
     EXPECT_EQ(at(10, 5), (Rgba{29, 29, 29, 255}));
 }
 
-TEST_F(Drawing, OpacityReachesChildrenOnlyByChoice) {
+TEST_F(Drawing, OpacityAndTintReachChildrenOnlyByChoice) {
     stage->setOpacity(0);
+    stage->setColor({0, 0, 255});
     stage->addChild(square(10));
     draw();
     EXPECT_EQ(at(5, 5), kRed);
+    stage->setCascadeColor(true);
+    draw();
+    EXPECT_EQ(at(5, 5), kNothing);
+    stage->setCascadeColor(false);
     stage->setCascadeOpacity(true);
     draw();
     EXPECT_EQ(at(5, 5), kNothing);
