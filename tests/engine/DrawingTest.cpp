@@ -55,11 +55,16 @@ TEST_F(Drawing, GreyKeepsBrightness) {
     EXPECT_EQ(at(10, 5), (Rgba{29, 29, 29, 255}));
 }
 
-TEST_F(Drawing, OpacityReachesChildrenOnlyByChoice) {
+TEST_F(Drawing, OpacityAndTintReachChildrenOnlyByChoice) {
     stage->setOpacity(0);
+    stage->setColor({0, 0, 255});
     stage->addChild(square(10));
     draw();
     EXPECT_EQ(at(5, 5), kRed);
+    stage->setCascadeColor(true);
+    draw();
+    EXPECT_EQ(at(5, 5), kNothing);
+    stage->setCascadeColor(false);
     stage->setCascadeOpacity(true);
     draw();
     EXPECT_EQ(at(5, 5), kNothing);
@@ -113,6 +118,29 @@ TEST_F(Drawing, ALabelKnowsItsSizeAndWrapsOrShrinksToFit) {
     EXPECT_NEAR(Label::create("一二三四五六", "", 10, {32, 0})->height(), 2 * label->height(), 0.1);
     label->setMaxWidth(45);
     EXPECT_NEAR(label->width(), 43, 2);
+}
+
+TEST_F(Drawing, AParticleFileSetsTheEmitterUpWithAPictureBesideIt) {
+    folder.write("puff.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><integer>5</integer>
+  <key>duration</key><real>0.001</real>
+  <key>emissionRate</key><real>5000</real>
+  <key>life</key><real>2</real>
+  <key>gravityY</key><real>-30</real>
+  <key>startSize</key><real>20</real>
+  <key>endSize</key><real>20</real>
+  <key>texture</key><string>flag.png</string>
+</dict></plist>)");
+    ParticleSystem* const puff = stage->add(ParticleSystem::createFromFile(folder / "puff.plist"), {50, 50});
+    step();
+    EXPECT_EQ(puff->getParticleCount(), 5);
+    EXPECT_FALSE(puff->isActive());
+    EXPECT_EQ(puff->config().gravity, Vec2(0, -30));
+    draw();
+    EXPECT_EQ(at(50, 55), kRed);
+    EXPECT_EQ(at(50, 45), kBlue);
+    EXPECT_EQ(at(50, 65), kNothing);
 }
 
 TEST_F(Drawing, DamagedFilesAreReportedAndShowNothing) {
