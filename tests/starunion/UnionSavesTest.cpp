@@ -95,6 +95,7 @@ TEST_F(UnionSaves, AGameRevivedAfterARecordSurvivesTheBackKey) {
         // Room for whatever is dealt.
         for (StarUnionBlock* block : starUnion().blocks) block->isOccupied = false;
         waitForDeal(player);
+        EXPECT_EQ(g_mainLayer->luckyStars, 50 - 6);
         player.pressBack();
         player.waitForScene();
         EXPECT_FALSE(StarUnionPlayUI::isShowStarUnionPlayUI);
