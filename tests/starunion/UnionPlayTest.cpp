@@ -33,12 +33,18 @@ TEST_F(UnionGame, ARowAndAColumnClearTogetherAndTheirCellsCanBeRefilledAtOnce) {
         EXPECT_THAT(player.analytics(), Contains("同时消除2行"));
 
         dropPiece(player, 1, {0, 9});
+        // Nearly gone by now, yet it takes a star aimed off its middle.
+        player.wait(0.2);
+        player.drag(slotPlace(2), fingerFor(2, {0, 2}) + Vec2{8, 0});
         player.waitFor("un_beyond.png");
         player.wait(2);
         EXPECT_EQ(player.findAll("su_blue_block.png").size(), 0);
-        EXPECT_THAT(starUnion().blockAt({0, 9})->pictureName(), testing::EndsWith("su_purple_block.png"));
-        EXPECT_FLOAT_EQ(starUnion().blockAt({0, 9})->getScale(), StarUnionBlock::kFilledScale);
-        EXPECT_TRUE(player.sees("42"));
+        for (const GridCell refilled : {GridCell{0, 9}, GridCell{0, 2}}) {
+            EXPECT_THAT(starUnion().blockAt(refilled)->pictureName(),
+                        testing::EndsWith("su_purple_block.png"));
+            EXPECT_FLOAT_EQ(starUnion().blockAt(refilled)->getScale(), StarUnionBlock::kFilledScale);
+        }
+        EXPECT_TRUE(player.sees("43"));
     });
 }
 

@@ -31,6 +31,15 @@ TEST_F(UnionSaves, EveryWayOfLeavingKeepsTheGameByteForByte) {
         });
         EXPECT_EQ(saves.read(kSave),
                   saveText({kBoard[0], kBoard[1], ".8........"}, {kLyingTwo, kNone, kSquare}, 46, 120));
+        resume([](Player& player) {
+            EXPECT_EQ(starUnion().curScore, 46);
+            EXPECT_TRUE(player.sees("46"));
+            EXPECT_EQ(filledCells(), 6);
+            EXPECT_EQ(starUnion().blockAt({2, 1})->color, StarUnionBlockColor::Purple);
+            EXPECT_EQ(starUnion().getCurrentPatternByIndex(0)->id, kLyingTwo);
+            EXPECT_EQ(starUnion().getCurrentPatternByIndex(1), nullptr);
+            EXPECT_EQ(starUnion().getCurrentPatternByIndex(2)->id, kSquare);
+        });
     }
 }
 
@@ -95,6 +104,7 @@ TEST_F(UnionSaves, AGameRevivedAfterARecordSurvivesTheBackKey) {
         // Room for whatever is dealt.
         for (StarUnionBlock* block : starUnion().blocks) block->isOccupied = false;
         waitForDeal(player);
+        EXPECT_EQ(g_mainLayer->luckyStars, 50 - 6);
         player.pressBack();
         player.waitForScene();
         EXPECT_FALSE(StarUnionPlayUI::isShowStarUnionPlayUI);

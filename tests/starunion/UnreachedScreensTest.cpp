@@ -1,3 +1,4 @@
+#include "starunion/panels/StarUnionAlertView.h"
 #include "tests/starunion/UnionGame.h"
 
 namespace {
@@ -38,6 +39,24 @@ TEST_F(UnionScreens, TheEventRewardIsPaidOnce) {
         player.tap(point);
         EXPECT_EQ(g_mainLayer->luckyStars, 50 + starUnion().rewardAmount);
         EXPECT_FALSE(starUnion().isTouchLocked);
+    });
+}
+
+TEST_F(UnionScreens, TheAlertHoldsTheBoardUntilOneAnswerIsGiven) {
+    resumeWith(saveText({}, {kSingle, kSingle, kSingle}, 10), [](Player& player) {
+        std::vector<int> answers;
+        starUnion().playUI->addPartToUI(StarUnionAlertView::create(
+            "Title", "Message", "One", "Two", [&] { answers.push_back(1); }, [&] { answers.push_back(2); }));
+        player.wait(0.5);
+        dropPiece(player, 0, {0, 0});
+        EXPECT_EQ(filledCells(), 0);
+
+        player.tap("Two");
+        player.wait(0.5);
+        EXPECT_THAT(answers, testing::ElementsAre(2));
+        EXPECT_FALSE(player.sees("One"));
+        dropPiece(player, 0, {0, 0});
+        EXPECT_EQ(filledCells(), 1);
     });
 }
 

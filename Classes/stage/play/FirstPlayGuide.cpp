@@ -52,6 +52,8 @@ void EndlessLayer::goToGuideStep(GuideStep step) {
 }
 
 void EndlessLayer::showGuideLayer() {
+    // The pair's score note would stand over the line that the next step points at.
+    removeNotes();
     Node* overlay = add(Node::create(), {0, 0}, kOverlayZ, kGuideTag);
     if (guideStep_ == GuideStep::Welcome) {
         overlay->addChild(makeDimmer(kOverlayOpacity));
