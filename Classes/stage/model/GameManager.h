@@ -34,6 +34,8 @@ public:
     /// The stars that the score earns on the stage just cleared.
     int getCurStageStars() const { return infoOf(stageIndex - 1).starsFor(score); }
     int getStageAllStars() const;
+    /// Keeps the score as the best of the stage in play when it beats the stored one.
+    void recordScore();
     int getStageMaxStars() const { return kStarsPerStage * stageCount(); }
     std::string getRandomTips() const;
 
@@ -119,7 +121,6 @@ private:
     void loadUnlocks();
     void loadBestScores();
     void saveBestScores() const;
-    void recordScore();
     const STAGE_INFO& infoOf(int index) const;
 
     void startAfresh();

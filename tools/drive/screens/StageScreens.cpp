@@ -44,11 +44,21 @@ void openRules(MoreGameType type) {
     layer->addChild(GuideLayer::create(type), std::numeric_limits<int>::max());
 }
 
-void openGifts() {
-    std::vector<STAGEPOINT_INFO>& gifts = GameManager::get()->gifts;
-    for (STAGEPOINT_INFO& gift : std::span(gifts).first(std::min<std::size_t>(4, gifts.size()))) {
-        gift.starsNeeded = 0;
+/// The first twelve stages cleared with three stars each: the first two gifts are earned, the rest still
+/// wait.
+void clearFirstStages() {
+    constexpr int kClearedStages = 12;
+    GameManager* game = GameManager::get();
+    for (game->stageIndex = 0; game->stageIndex < kClearedStages; ++game->stageIndex) {
+        game->score = game->stageInfo().threeStarScore;
+        game->recordScore();
     }
+    game->stageIndex = 0;
+    game->score = 0;
+}
+
+void openGifts() {
+    clearFirstStages();
     Scene* scene = StageTableLayer::scene();
     scene->firstChild()->setTouchEnabled(false);
     scene->firstChild()->addChild(make<StageGiftLayer>());
