@@ -5,6 +5,8 @@
 #include "events/server/ActiveHttpRequest.h"
 #include "events/tabs/ASignLayer.h"
 #include "events/tabs/AshareLayer.h"
+#include "events/tabs/OldFriendLayer.h"
+#include "events/tabs/RedPacketLayer.h"
 #include "events/window/ActiveCenterLayer.h"
 #include "events/window/ActiveTipLayer.h"
 #include "rewards/shop/ShopLayer.h"
@@ -201,7 +203,8 @@ TEST_F(EventsWindow, ThePacketsAndTheReturningPlayersGiftCountTheSecondsLeftToo)
         player.open("events-red-packet");
         // Past midnight, but not a day away.
         model().redPackets[0]->awardtime = wallClock() + 40;
-        player.step();
+        // Within the same second, so that the count is exact.
+        player.find<RedPacketLayer>()->update(0);
         EXPECT_TRUE(player.sees("倒计时领取：") && player.sees("40") && player.sees("秒"));
         EXPECT_FALSE(player.sees("天"));
     });
@@ -215,14 +218,14 @@ TEST_F(EventsWindow, ThePacketsAndTheReturningPlayersGiftCountTheSecondsLeftToo)
               {9, "倒计时00:09"},
               {0, "可领取"}}) {
             events.o_begin = wallClock() + secondsLeft;
-            player.step();
+            player.find<OldFriendLayer>()->update(0);
             EXPECT_TRUE(player.sees(caption)) << caption;
         }
         events.o_invalidTime = wallClock();
-        player.step();
+        player.find<OldFriendLayer>()->update(0);
         EXPECT_TRUE(player.sees("可领取"));
-        player.skipClock(1);
-        player.step();
+        events.o_invalidTime = wallClock() - 1;
+        player.find<OldFriendLayer>()->update(0);
         EXPECT_TRUE(player.sees("活动已结束"));
     });
 }
