@@ -1,11 +1,15 @@
 #include "app/ConfigManager.h"
 #include "classic/hub/MainLayer.h"
+#include "desktop/Options.h"
 #include "events/invite/Invite.h"
 #include "events/server/ActiveHttpRequest.h"
 #include "events/tabs/ASignLayer.h"
 #include "events/tabs/AshareLayer.h"
+#include "events/tabs/OldFriendLayer.h"
+#include "events/tabs/RedPacketLayer.h"
 #include "events/window/ActiveCenterLayer.h"
 #include "events/window/ActiveTipLayer.h"
+#include "rewards/shop/ShopLayer.h"
 #include "tests/events/EventsTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -35,15 +39,46 @@ protected:
     }
 
     static int props(PROPTYPE kind) { return g_mainLayer->getPropNum(kind); }
+
+    /// The game's own assets, but for the addresses of its services, which `addressEverythingTo` writes.
+    static void linkAssetsButAddresses(const TempFolder& assets) {
+        for (const auto& entry : std::filesystem::directory_iterator(desktop::bundledAssetFolder())) {
+            const std::filesystem::path name = entry.path().filename();
+            if (name != kAddresses) std::filesystem::create_symlink(entry, assets.path() / name);
+        }
+    }
+
+    static void addressEverythingTo(const LoopbackServer& server, const TempFolder& assets) {
+        Json::Value addresses =
+            parseJson(files::read((desktop::bundledAssetFolder() / kAddresses).string()).value_or(""));
+        ASSERT_TRUE(addresses.isObject());
+        for (const std::string& name : addresses.getMemberNames())
+            addresses[name] = server.url("/" + name + "/");
+        assets.write(kAddresses, compactJson(addresses));
+    }
+
+    static constexpr std::string_view kAddresses = "invite_server.json";
 };
 
 TEST_F(EventsWindow, AnOrdinaryRunShowsNoButtonAndOpensNoConnection) {
-    play([](Player& player) {
+    const TempFolder assets;
+    linkAssetsButAddresses(assets);
+    launch.assets = assets.path();
+    launch.fromSplash = true;
+    play([&](Player& player) {
+        ASSERT_EQ(g_mainLayer, nullptr) << "the hub must read the addresses after they are written";
         const LoopbackServer server;
-        configure(server);
-        awaitAnswer(player);
+        addressEverythingTo(server, assets);
+        player.waitFor("menu_start.png", 10);
+        player.wait(3);
         EXPECT_FALSE(player.sees("item_event.png") || player.sees("item_sign.png"));
-        EXPECT_TRUE(server.requests().empty());
+        // Not even a configuration with newer events sends a request while every tab is off.
+        ConfigManager::getInstance()->eventsDataVersion = 7;
+        ConfigManager::getInstance()->configReceived = true;
+        awaitAnswer(player);
+        player.wait(2);
+        EXPECT_EQ(Invite::get()->getServer(), server.url("/server/"));
+        EXPECT_THAT(server.requests(), testing::IsEmpty());
     });
 }
 
@@ -64,9 +99,13 @@ TEST_F(EventsWindow, EventsFromTheServerAreClaimedByTouchAndStayClaimed) {
         dismiss(player, "恭喜您获得了3个炸弹道具");
         EXPECT_TRUE(player.sees("text_toget.png"));
 
+        // A pack may be bought again and again.
+        g_mainLayer->addProp(kPropLuckyStars, 20);
         player.tap("item_giftbag.png");
-        player.tap(player.findAll("cell_button.png").at(0));
-        dismiss(player, "恭喜您获得了2个锤子道具,3个重排道具,4个画笔道具");
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            player.tap(player.findAll("cell_button.png").at(0));
+            dismiss(player, "恭喜您获得了2个锤子道具,3个重排道具,4个画笔道具");
+        }
 
         player.tap("item_oldfriend.png");
         player.tap("领取红包");
@@ -77,15 +116,22 @@ TEST_F(EventsWindow, EventsFromTheServerAreClaimedByTouchAndStayClaimed) {
         player.tap("text_get.png");
         dismiss(player, "恭喜您获得了4个魔方道具");
         EXPECT_TRUE(player.sees("text_toget.png"));
+        // Each claim must reach the file through its own write-back, not through the save at the exit.
+        ActiveCenterModel::isShow = false;
     });
-    play([](Player&) {
+    play([](Player& player) {
         EXPECT_EQ(ActiveCenterModel::ver, 7);
         EXPECT_TRUE(model().challenges.at(0)->isClaimed());
         EXPECT_TRUE(model().welfareRows.at(0)->isClaimed());
         EXPECT_EQ(model().redPackets.size(), 1U);
         EXPECT_THAT((std::array{props(kPropLuckyStars), props(kPropBomb), props(kPropBrush),
                                 props(kPropRocket), props(kPropMagicCube)}),
-                    ElementsAre(8, 4, 5, 3, 5));
+                    ElementsAre(8, 4, 9, 3, 5));
+
+        // The same events sent again are claimed anew.
+        receive(player);
+        EXPECT_FALSE(model().challenges.at(0)->isClaimed() || model().welfareRows.at(0)->isClaimed());
+        EXPECT_EQ(model().redPackets.size(), 2U);
     });
 }
 
@@ -141,7 +187,82 @@ TEST_F(EventsWindow, APackCountsTheSecondsLeftAndIsNotSoldOnCreditOrAfterItsEnd)
         player.waitFor("幸运星不足哦！", 1);
         EXPECT_EQ(props(kPropLuckyStars), 20);
         EXPECT_EQ(props(kPropBomb), 1);
+
+        player.tap("t_text_pay.png");
+        player.waitForScene();
+        ASSERT_TRUE(player.sees<ShopLayer>());
+        player.tap("option_back.png");
+        player.waitForScene();
+        EXPECT_TRUE(player.sees("幸运星不足哦！"));
     });
+}
+
+TEST_F(EventsWindow, ThePacketsAndTheReturningPlayersGiftCountTheSecondsLeftToo) {
+    launch.clock += Launch::kDay / 2 - 20;
+    play([](Player& player) {
+        player.open("events-red-packet");
+        // Past midnight, but not a day away.
+        model().redPackets[0]->awardtime = wallClock() + 40;
+        // Within the same second, so that the count is exact.
+        player.find<RedPacketLayer>()->update(0);
+        EXPECT_TRUE(player.sees("倒计时领取：") && player.sees("40") && player.sees("秒"));
+        EXPECT_FALSE(player.sees("天"));
+    });
+    play([](Player& player) {
+        player.open("events-returning-player");
+        AtModel& events = *model().atModel;
+        for (const auto& [secondsLeft, caption] :
+             {std::pair{Launch::kDay + 2 * 3600 + 3 * 60 + 4, "倒计时01:02:03"},
+              {3600 + 5, "倒计时01:00:05"},
+              {5 * 60 + 7, "倒计时05:07"},
+              {9, "倒计时00:09"},
+              {0, "可领取"}}) {
+            events.o_begin = wallClock() + secondsLeft;
+            player.find<OldFriendLayer>()->update(0);
+            EXPECT_TRUE(player.sees(caption)) << caption;
+        }
+        events.o_invalidTime = wallClock();
+        player.find<OldFriendLayer>()->update(0);
+        EXPECT_TRUE(player.sees("可领取"));
+        events.o_invalidTime = wallClock() - 1;
+        player.find<OldFriendLayer>()->update(0);
+        EXPECT_TRUE(player.sees("活动已结束"));
+    });
+}
+
+TEST_F(EventsWindow, EachFormOfThePopUpAnswersOnlyWithThePartsItHas) {
+    struct Form {
+        const char* screen;
+        const char* closer;
+    };
+    for (const auto& [screen, closer] : {Form{"events-tip-message", "t_text_sure.png"},
+                                         {"events-tip-shop", "quit.png"},
+                                         {"events-tip-sign-in", "关闭"}}) {
+        play([&](Player& player) {
+            player.open(screen);
+            std::vector<Rect> controls;
+            for (const char* control : {"cell_button.png", "quit.png", "t_input.png", "t_submit.png"}) {
+                for (const Node* node : player.findAll(control)) controls.push_back(node->worldBox());
+            }
+            const Rect panel = player.find<ActiveTipLayer>()->getChildren().at(1)->worldBox();
+            player.forgetEvents();
+            for (float x = panel.minX() + 4; x < panel.maxX(); x += panel.size.width / 7) {
+                for (float y = panel.minY() + 4; y < panel.maxY(); y += panel.size.height / 5) {
+                    const Vec2 point{x, y};
+                    if (std::ranges::none_of(controls, [&](const Rect& box) { return box.contains(point); }))
+                        player.tap(point);
+                }
+            }
+            player.wait(0.2);
+            EXPECT_TRUE(player.sees<ActiveTipLayer>()) << screen;
+            EXPECT_THAT(player.mailbox(), testing::IsEmpty()) << screen;
+
+            player.tap(closer);
+            player.wait(0.2);
+            EXPECT_FALSE(player.sees<ActiveTipLayer>()) << screen;
+            EXPECT_TRUE(player.sees<ActiveCenterLayer>()) << screen;
+        });
+    }
 }
 
 TEST_F(EventsWindow, GoRemovesTheWindowAndLeadsStarUnionToTheModes) {

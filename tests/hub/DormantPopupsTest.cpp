@@ -56,7 +56,7 @@ TEST_F(DormantPopups, TheQuestionFollowsTheBalanceAndTheShareCardHoldsTheLock) {
         player.wait(0.15);
         EXPECT_TRUE(player.sees("×  77"));
         player.tap("option_no.png");
-        EXPECT_FALSE(player.sees<PopupLayer>());
+        EXPECT_FALSE(player.sees<PopupLayer>() || hub().inputLocked);
 
         player.open("share-score");
         EXPECT_EQ(SharePopupView::create(), nullptr);
@@ -96,6 +96,14 @@ TEST_F(DormantPopups, APageViewSnapsAndTurnsAlongItsOwnAxis) {
             expectToSettleOn(1);
             view->removeFromParent();
         }
+
+        player.open("page-view");
+        const Vec2 centre = winSize().center();
+        player.drag(centre, centre + Vec2{0, 100});
+        player.wait(0.6);
+        EXPECT_TRUE(player.sees("2 / 3"));
+        player.tap("quit_button.png");
+        EXPECT_FALSE(player.sees("2 / 3") || hub().inputLocked);
     });
 }
 

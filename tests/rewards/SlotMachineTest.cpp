@@ -1,3 +1,4 @@
+#include "events/model/ActiveCenterModel.h"
 #include "rewards/slots/Reel.h"
 #include "rewards/slots/SlotLayer.h"
 #include "tests/rewards/RewardsGame.h"
@@ -45,6 +46,18 @@ TEST_F(SlotMachine, TheFirstSpinIsFreeAndThePriceRisesUntilTheStarsRunOut) {
     expectEarnedAfterRestart(24 - kPurse);
 }
 
+TEST_F(SlotMachine, ItsStripsTurnRoundWithoutASeam) {
+    play([](Player& player) {
+        player.open("slots");
+        // A strip holds a cell for each prize or digit, and the first once more.
+        std::vector<float> stripHeights;
+        for (const Reel* reel : player.findAll<Reel>())
+            stripHeights.push_back(reel->getFrame().texture->size().height);
+        EXPECT_THAT(stripHeights, testing::ElementsAre(5 * Reel::kCellHeight, 11 * Reel::kCellHeight,
+                                                       11 * Reel::kCellHeight));
+    });
+}
+
 TEST_F(SlotMachine, TheReelsShowTheAwardAndADoublingOfferPaysItTwice) {
     constexpr int kPrice = 10;
     struct Case {
@@ -54,8 +67,9 @@ TEST_F(SlotMachine, TheReelsShowTheAwardAndADoublingOfferPaysItTwice) {
     };
     for (const Case& award :
          {Case{kPropShuffle, 7, {3, 0, 7}, kPropShuffle},
-          Case{kPropRewardStars, 36, {2, 3, 6}, kPropLuckyStars}, Case{kPropHint, 10, {0, 1, 0}, kPropHint},
-          Case{kPropBrush, 250, {1, 9, 9}, kPropBrush},
+          Case{kPropRewardStars, 36, {2, 3, 6}, kPropLuckyStars},
+          Case{ActiveCenterModel::kConstellationCard, 3, {2, 0, 3}, kPropLuckyStars},
+          Case{kPropHint, 10, {0, 1, 0}, kPropHint}, Case{kPropBrush, 250, {1, 9, 9}, kPropBrush},
           Case{kPropLuckyStars, 0, {2, 0, 0}, kPropLuckyStars}}) {
         play([&](Player& player) {
             open(player, "slots-double", award.type, award.number);

@@ -19,6 +19,9 @@ constexpr float kReelsY = 12;
 constexpr float kGrowSeconds = 0.3F;
 constexpr float kItemRollSeconds = 1.5F;
 constexpr float kDigitRollSeconds = 2.5F;
+constexpr float kTipWait = 0.3F;
+constexpr float kTipFade = 0.5F;
+constexpr float kTipHold = 2;
 constexpr int kBusyOpacity = 180;
 constexpr Color kOnOrange{126, 57, 57};
 constexpr Color kOnGreen{39, 92, 77};
@@ -183,8 +186,12 @@ void SlotLayer::payAward() {
 void SlotLayer::showTip(Prize prize) {
     isTipShowing = true;
     tipText_->setString(fmt::format("{} {}", propName(prize.kind), timesText(prize.count)));
-    tip->runAction(act::sequence(act::delay(0.3F), act::fadeIn(0.5F), act::delay(2), act::fadeOut(0.5F),
-                                 act::call(this, &SlotLayer::tipEndle)));
+    tip->runAction(act::sequence(act::delay(kTipWait), act::fadeIn(kTipFade), act::delay(kTipHold),
+                                 act::fadeOut(kTipFade), act::call(this, &SlotLayer::tipEndle)));
+    // The tip lies over the price, which steps aside for it and comes back once it has gone.
+    priceLabel->stopAllActions();
+    priceLabel->runAction(
+        act::sequence(act::fadeOut(kTipWait), act::delay(2 * kTipFade + kTipHold), act::fadeIn(kTipWait)));
 }
 
 void SlotLayer::tipEndle() {
