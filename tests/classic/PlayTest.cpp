@@ -1,3 +1,4 @@
+#include "classic/board/Scoring.h"
 #include "classic/states/LifeLayer.h"
 #include "classic/states/SettleAccountsLayer.h"
 #include "tests/classic/ClassicGame.h"
@@ -69,7 +70,9 @@ TEST_F(ClassicPlay, AFirstGameRunsThroughEveryPropBothRevivesAndTheSettlementToG
         playUntilFailed();
         const int finalScore = hub().score;
         player.tap("btnClose.png");
+        const int beforeClaim = hub().luckyStars;
         player.tap("SettleAccounts/get.png");
+        EXPECT_EQ(hub().luckyStars, beforeClaim + settlementAward(finalScore));
         player.waitFor("Game Over");
         waitForState(player, StateId::Menu);
         EXPECT_GE(hub().bestScore, finalScore);
