@@ -74,6 +74,7 @@ TEST_F(ClassicPlay, AFirstGameRunsThroughEveryPropBothRevivesAndTheSettlementToG
         player.tap("SettleAccounts/get.png");
         EXPECT_EQ(hub().luckyStars, beforeClaim + settlementAward(finalScore));
         player.waitFor("Game Over");
+        EXPECT_FALSE(player.sees<ZivarLoadingTips>()) << "the claim's toast under the verdict";
         waitForState(player, StateId::Menu);
         EXPECT_GE(hub().bestScore, finalScore);
         EXPECT_TRUE(player.sees(fmt::format("Best: {}", hub().bestScore)));
