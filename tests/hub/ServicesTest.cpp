@@ -7,6 +7,8 @@
 #include "classic/hub/AnalyticsMailbox.h"
 #include "classic/hub/FlyVideo.h"
 #include "classic/menu/MoreGameLayer.h"
+#include "classic/states/LifeLayer.h"
+#include "stage/popups/ResultLayer.h"
 #include "tests/hub/HubTest.h"
 
 namespace {
@@ -198,7 +200,7 @@ TEST_F(Videos, FreeStarsArePaidWhenTheStarArrivesAndForfeitedByClosingSooner) {
     });
 }
 
-TEST_F(Videos, ALateVideoRevivesNothingBeforeTheOfferIsUp) {
+TEST_F(Videos, AVideoRevivesOnlyOnceTheOfferIsUpAndPassesAStageModeThatHasGone) {
     play([](Player& player) {
         startClassicGame(player);
         hub().changeState(StateId::Result);
@@ -206,6 +208,13 @@ TEST_F(Videos, ALateVideoRevivesNothingBeforeTheOfferIsUp) {
         player.wait(1);
         EXPECT_FALSE(hub().revivedJustNow);
         EXPECT_EQ(hub().getCurStateId(), StateId::Result);
+
+        player.waitUntil([] { return LifeLayer::isShowLifeLayer; });
+        ResultLayer::_isFromEndless = true;
+        player.reply(kReplyVideoWatched);
+        player.wait(1);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Stage);
+        EXPECT_FALSE(ResultLayer::_isFromEndless);
     });
 }
 
