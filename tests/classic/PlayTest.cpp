@@ -1,3 +1,4 @@
+#include "classic/board/Scoring.h"
 #include "classic/states/LifeLayer.h"
 #include "classic/states/SettleAccountsLayer.h"
 #include "tests/classic/ClassicGame.h"
@@ -69,8 +70,11 @@ TEST_F(ClassicPlay, AFirstGameRunsThroughEveryPropBothRevivesAndTheSettlementToG
         playUntilFailed();
         const int finalScore = hub().score;
         player.tap("btnClose.png");
+        const int beforeClaim = hub().luckyStars;
         player.tap("SettleAccounts/get.png");
+        EXPECT_EQ(hub().luckyStars, beforeClaim + settlementAward(finalScore));
         player.waitFor("Game Over");
+        EXPECT_FALSE(player.sees<ZivarLoadingTips>()) << "the claim's toast under the verdict";
         waitForState(player, StateId::Menu);
         EXPECT_GE(hub().bestScore, finalScore);
         EXPECT_TRUE(player.sees(fmt::format("Best: {}", hub().bestScore)));

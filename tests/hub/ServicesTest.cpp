@@ -3,9 +3,12 @@
 #include "app/ads/AdBridge.h"
 #include "app/ads/AdvVideoTips.h"
 #include "app/text/LanguageUtil.h"
+#include "classic/board/BoardTags.h"
 #include "classic/hub/AnalyticsMailbox.h"
 #include "classic/hub/FlyVideo.h"
 #include "classic/menu/MoreGameLayer.h"
+#include "classic/states/LifeLayer.h"
+#include "stage/popups/ResultLayer.h"
 #include "tests/hub/HubTest.h"
 
 namespace {
@@ -197,7 +200,7 @@ TEST_F(Videos, FreeStarsArePaidWhenTheStarArrivesAndForfeitedByClosingSooner) {
     });
 }
 
-TEST_F(Videos, ALateVideoRevivesNothingBeforeTheOfferIsUp) {
+TEST_F(Videos, AVideoRevivesOnlyOnceTheOfferIsUpAndPassesAStageModeThatHasGone) {
     play([](Player& player) {
         startClassicGame(player);
         hub().changeState(StateId::Result);
@@ -205,6 +208,13 @@ TEST_F(Videos, ALateVideoRevivesNothingBeforeTheOfferIsUp) {
         player.wait(1);
         EXPECT_FALSE(hub().revivedJustNow);
         EXPECT_EQ(hub().getCurStateId(), StateId::Result);
+
+        player.waitUntil([] { return LifeLayer::isShowLifeLayer; });
+        ResultLayer::_isFromEndless = true;
+        player.reply(kReplyVideoWatched);
+        player.wait(1);
+        EXPECT_EQ(hub().getCurStateId(), StateId::Stage);
+        EXPECT_FALSE(ResultLayer::_isFromEndless);
     });
 }
 
@@ -239,16 +249,23 @@ TEST_F(Videos, TheFloatingGiftStandsStillUnderAPanelAndComesBackMirrored) {
     });
 }
 
-TEST_F(Videos, TheFloatingGiftCoversNoStarOnAnyPhone) {
+TEST_F(Videos, TheFloatingGiftCoversNoStarAndNoNoteOnAnyPhone) {
     play([](Player& player) { startClassicGame(player); });
-    for (const desktop::PixelSize size : {desktop::PixelSize{640, 960}, {480, 800}, {720, 1280}}) {
-        play({.size = size}, [](Player& player) {
+    for (const desktop::PixelSize size :
+         {desktop::PixelSize{640, 960}, {480, 800}, {720, 1280}, {1080, 2400}}) {
+        play({.size = size}, [&](Player& player) {
             player.tap("menu_resume.png");
             const Node* sign = player.waitFor("fly5.png");
             ASSERT_TRUE(sign);
             const Rect box = sign->boundingBox();
-            EXPECT_FALSE(hub().findBlockAt({box.center().x, box.minY() + 0.5F}));
-            EXPECT_FALSE(hub().findBlockAt({box.center().x, box.maxY() - 0.5F}));
+            EXPECT_FALSE(hub().findBlockAt({box.center().x, box.minY() + 0.5F})) << size.width;
+            EXPECT_FALSE(hub().findBlockAt({box.center().x, box.maxY() - 0.5F})) << size.width;
+
+            // Its rim is clear, and may reach over half of a line of text.
+            player.tap(hub().brushButton);
+            const Node* note = hub().getChildByTag(board_tag::kItemNote);
+            ASSERT_TRUE(note);
+            EXPECT_LE(sign->boundingBox().maxY(), note->boundingBox().center().y + 0.5F) << size.width;
         });
     }
 }

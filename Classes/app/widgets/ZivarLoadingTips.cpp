@@ -14,7 +14,7 @@ Weak<ZivarLoadingTips> shownToast;
 }  // namespace
 
 ZivarLoadingTips* ZivarLoadingTips::create(Words text, bool success, float seconds) {
-    if (shownToast) shownToast->removeSelf();
+    dismiss();
     return make<ZivarLoadingTips>(std::move(text), success, seconds);
 }
 
@@ -32,6 +32,10 @@ ZivarLoadingTips::ZivarLoadingTips(Words text, bool success, float seconds)
     panel->runAction(
         act::sequence(act::delay(seconds), act::fadeOut(kFadeSeconds), act::call([this] { removeSelf(); })));
     enableTouch(TouchMode::Swallow, kTouchPriority);
+}
+
+void ZivarLoadingTips::dismiss() {
+    if (shownToast) shownToast->removeSelf();
 }
 
 void ZivarLoadingTips::onEnter() {

@@ -12,6 +12,9 @@ public:
     static ZivarLoadingTips* create(Words text, bool success, float seconds);
     ZivarLoadingTips(Words text, bool success, float seconds);
 
+    /// Removes the toast on show, if any, for a message that would cover it.
+    static void dismiss();
+
     void onEnter() override;
     void removeSelf() { removeFromParent(); }
 };

@@ -97,9 +97,10 @@ void FlyVideo::createFlyAction(bool leftwards) {
     timer_ = 0;
     speed_ = leftwards ? std::abs(speed_) : -std::abs(speed_);
     Sprite* gift = makeAnimated("f{}.png", leftwards ? 1 : 5, 4, 0.18F);
-    // Over a star, a tap that was meant for the star would start a video.
+    // Over a star, a tap that was meant for the star would start a video; over the message line it would
+    // hide a note or a price.
     const Vec2 start{leftwards ? rightEnd() : leftEnd(),
-                     clearOfBoard(FitY(kFlightHeight, centerUpHeight), gift->height())};
+                     clearOfBoardAndMessages(FitY(kFlightHeight, centerUpHeight), gift->height())};
     videoSprite_ = add(gift, start);
     labelSprite_ = add(anchored(makeAnimated("fly{}.png", firstSignFrame(), 2, 0.2F), {0.3, 0.5}), start);
     showResting(false);

@@ -38,7 +38,9 @@ void MainLayer::videoRewards() {
     if (MainScene::isShowMainScene) return MainScene::videoCallBack(true);
     if (StarUnionPlayUI::isShowStarUnionPlayUI) return StarUnionPlayUI::videoCallBack(true);
     if (DororAvuruzScene::_instance) return DororAvuruzScene::videoCallBack(true);
-    if (std::exchange(ResultLayer::_isFromEndless, false)) return GameManager::get()->rescue();
+    // A rescue whose play screen has gone passes the video on.
+    if (std::exchange(ResultLayer::_isFromEndless, false) && GameManager::get()->getCurLayer())
+        return GameManager::get()->rescue();
     if (AdvRewardView::isShowAdvRewardView) return AdvRewardView::getAdvRewardView()->runStarFlyAnimation();
     videoCallBack(true);
 }

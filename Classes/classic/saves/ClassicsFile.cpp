@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/ResourcePath.h"
 #include "app/Singleton.h"
 #include "app/storage/CryptoFile.h"
 #include "classic/props/UseCountKeys.h"
@@ -49,7 +50,7 @@ bool isOldData(ClassicsData& slot) {
 int readOldBestScore() {
     const auto text = files::read(files::writable(kOldBestScoreFile));
     if (!text) return kOldDefaultBestScore;
-    const std::string digits = CryptoFile::_base64_decode(*text);
+    const std::string digits = Base64ParseData(*text);
     int best = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), best);
     return best;
@@ -64,6 +65,18 @@ SqlStatement storeRow(const ClassicsData& slot) {
 }
 
 }  // namespace
+
+std::string Base64SaveData(std::string_view bytes) {
+    return CryptoFile::_base64_encode(bytes);
+}
+
+std::string Base64ParseData(std::string_view text) {
+    return CryptoFile::_base64_decode(text);
+}
+
+std::string classicImage(std::string_view name) {
+    return ResourcePath::makeImagePath(fmt::format("newclassic/{}", name));
+}
 
 ClassicsFile& ClassicsFile::getInstance() {
     return *Singleton<ClassicsFile>::get();
@@ -109,7 +122,7 @@ void ClassicsFile::emptyOldSave(int eventSubMode) {
 }
 
 void ClassicsFile::saveOldBestScore(int best) {
-    files::replace(files::writable(kOldBestScoreFile), CryptoFile::_base64_encode(std::to_string(best)));
+    files::replace(files::writable(kOldBestScoreFile), Base64SaveData(std::to_string(best)));
 }
 
 bool ClassicsFile::db_OpenDatabase() {

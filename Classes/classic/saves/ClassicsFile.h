@@ -3,6 +3,13 @@
 #include "app/Prelude.h"
 #include "classic/saves/ClassicsData.h"
 
+/// Base64 with "=" padding, as earlier versions stored their best score.
+std::string Base64SaveData(std::string_view bytes);
+/// Reads up to the first "=" or the first character that is no base64 digit.
+std::string Base64ParseData(std::string_view text);
+/// The path of a picture of the classic game's own folder; nothing shows one at present.
+std::string classicImage(std::string_view name);
+
 /// Stores the classic save slots: each game in a scrambled file of its own, and its starting score and prop
 /// counters in a row of "classics.db".
 class ClassicsFile {

@@ -2,6 +2,7 @@
 
 #include "app/effects/MovingLabel.h"
 #include "app/ui/Builders.h"
+#include "app/widgets/ZivarLoadingTips.h"
 #include "classic/board/BoardTags.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/states/SettleAccountsLayer.h"
@@ -20,6 +21,8 @@ void GameOverState::onEnter() {
     label->runAction(act::sequence(act::spawn(act::rotateBy(0.5, 360), act::scaleTo(0.5, 0.6)),
                                    act::delay(2.5), act::fadeOut(1)));
     owner->addChild(label, board_z::kMessage, board_tag::kGameOver);
+    // The settlement's toast would still be fading where the verdict turns.
+    ZivarLoadingTips::dismiss();
     // The machine still reports the result, so this records the game as lost.
     owner->saveGame();
 }
