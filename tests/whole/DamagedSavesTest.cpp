@@ -1,8 +1,9 @@
-// Each save, damaged in each way, alone: the game starts, plays through the screens that read it, and
-// keeps what the other saves hold.
+// Each save and each data table of the assets, damaged in each way, alone: the game starts, plays through
+// the screens that read it, and keeps what the other files hold.
 
 #include "app/storage/CryptoFile.h"
 #include "classic/hub/MainLayer.h"
+#include "desktop/Options.h"
 #include "engine/io/Database.h"
 #include "tests/support/GameTest.h"
 #include "tests/whole/RandomPlayer.h"
@@ -145,6 +146,86 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,
                          [](const auto& info) {
                              std::string name =
                                  fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+struct Table {
+    const char* path;
+    std::vector<const char*> screens;
+};
+
+const std::vector<Table> kTables{
+    {"config.json", {"classic-play", "stage-play"}},
+    {"mission_ios.json", {"missions"}},
+    {"challenge_ios.json", {"events-challenges"}},
+    {"slots.json", {"slots"}},
+    {"invite_server.json", {"invitation"}},
+    {"t_achievement_en.json", {"titles"}},
+    {"stageData.csv", {"stage-select", "stage-play"}},
+    {"stagePoint.csv", {"stage-gifts", "stage-select"}},
+    {"stagetips3.csv", {"stage-play"}},
+    {"flowRes/data/Gamelevel01.csv", {"links-packages", "links-levels"}},
+    {"puzzles/jmstage1.csv", {"puzzle-select", "puzzle-play"}},
+};
+
+/// The game's own assets, but for one file.
+class DamagedTables : public GameTest, public testing::WithParamInterface<std::tuple<Table, std::string>> {
+protected:
+    DamagedTables() {
+        namespace fs = std::filesystem;
+        const fs::path bundled = fs::canonical(desktop::bundledAssetFolder());
+        for (const auto& entry : fs::recursive_directory_iterator(bundled)) {
+            const fs::path copy = assets.path() / fs::relative(entry.path(), bundled);
+            entry.is_directory() ? fs::create_directory(copy)
+                                 : (fs::create_symlink(entry.path(), copy), true);
+        }
+        launch.assets = assets.path();
+        // A damaged table may well lack a text or a picture's name.
+        launch.allowMissing = true;
+    }
+
+    TempFolder assets;
+};
+
+TEST_P(DamagedTables, GiveDefaultsForThatTableAlone) {
+    const auto& [table, damage] = GetParam();
+    const std::string whole = *engine::files::read(assets / table.path);
+    const bool isJson = std::string_view(table.path).ends_with(".json");
+    const std::map<std::string, std::string> damaged{
+        {"empty", ""},
+        {"cut short", whole.substr(0, whole.size() / 2 + 1)},
+        {"garbled", garbled(whole)},
+        {"of the wrong type", isJson ? "1,2,3\n\"a\",b,\n" : R"({"level":[1,2],"stage":"x"})"}};
+    play([](Player&) {});
+    std::filesystem::remove(assets / table.path);
+    assets.write(table.path, damaged.at(damage));
+    plant("luckystars", 77);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(fmt::format("launch {}", launch));
+        play([&](Player& player) {
+            EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), 77);
+            RandomPlayer someone(player, launch);
+            for (const char* screen : table.screens) {
+                SCOPED_TRACE(screen);
+                player.open(screen);
+                player.wait(1);
+                someone.playFor(5);
+                ASSERT_TRUE(someone.findMainMenu(600));
+            }
+            settings::setInt("luckystars", 77);
+            settings::flush();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTable, DamagedTables,
+                         testing::Combine(testing::ValuesIn(kTables), testing::ValuesIn(kDamages)),
+                         [](const auto& info) {
+                             std::string name =
+                                 fmt::format("{}_{}", std::get<0>(info.param).path, std::get<1>(info.param));
                              std::ranges::replace_if(
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
