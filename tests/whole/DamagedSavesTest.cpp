@@ -48,6 +48,10 @@ const std::vector<Save> kSaves{
     {"stageData.csv", Kind::Table, {}, {"stage-select", "stage-play"}},
 };
 
+void PrintTo(const Save& save, std::ostream* out) {
+    *out << save.name;
+}
+
 /// Something that could be such a file, before it is damaged.
 std::string wholeFile(const Save& save, const TempFolder& scratch) {
     switch (save.kind) {
@@ -169,6 +173,10 @@ const std::vector<Table> kTables{
     {"flowRes/data/Gamelevel01.csv", {"links-packages", "links-levels"}},
     {"puzzles/jmstage1.csv", {"puzzle-select", "puzzle-play"}},
 };
+
+void PrintTo(const Table& table, std::ostream* out) {
+    *out << table.path;
+}
 
 /// The game's own assets, but for one file.
 class DamagedTables : public GameTest, public testing::WithParamInterface<std::tuple<Table, std::string>> {

@@ -120,10 +120,14 @@ protected:
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             // The game runs in a process of this one, which dies with it.
             play([&](Player& player) { playAndSave(player, seed); });
-            std::_Exit(EXIT_SUCCESS);
+            std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
         }
         std::this_thread::sleep_for(delay);
         kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == EXIT_SUCCESS)
+            << "the game failed before the kill";
         // Waits for the game too, which this process adopts.
         while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
         }
@@ -146,6 +150,8 @@ TEST_F(HardStops, KilledAtAnyMomentEachSaveIsWhollyOldOrWhollyNew) {
     launch.clock += killsWanted();
     std::mt19937 random(killsWanted());
     std::map<std::string, std::string> before;
+    int changedSaves = 0;
+    int drafts = 0;
     for (int kill = 0; kill < killsWanted(); ++kill) {
         const auto delay = std::chrono::milliseconds(300 + random() % 4000);
         SCOPED_TRACE(fmt::format("kill {} after {} ms", kill, delay.count()));
@@ -157,11 +163,19 @@ TEST_F(HardStops, KilledAtAnyMomentEachSaveIsWhollyOldOrWhollyNew) {
                 << name;
         }
         if (HasFailure()) return;
-        before = savesIn(saves.path());
+        const auto after = savesIn(saves.path());
+        changedSaves +=
+            std::ranges::count_if(after, [&](const auto& save) { return before[save.first] != save.second; });
+        drafts += std::ranges::count_if(fs::directory_iterator(saves.path()),
+                                        [](const auto& entry) { return endsWith(entry.path(), ".new"); });
+        before = after;
         expectTheSavesLoad();
         launch.clock += Launch::kDay / 3;
     }
     EXPECT_TRUE(saves.has("settings.db"));
+    // So that a long run shows how often the kills met saving.
+    std::printf("%d kills; %d saves were new after one, %d drafts were left\n", killsWanted(), changedSaves,
+                drafts);
 }
 
 /// Where the game cannot write. It logs why, plays on, keeps the old saves, and loads them next time.
