@@ -67,6 +67,16 @@ Database::~Database() {
     if (wroteInBackground_) finishWrites();
 }
 
+void Database::moveAsideAndBeginAnew() {
+    const std::scoped_lock lock(mutex_);
+    connection_.reset();
+    moveAside();
+    if (const int status = open(); status != SQLITE_OK) {
+        logError("cannot open {}: {}", path_, sqlite3_errstr(status));
+        connection_.reset();
+    }
+}
+
 int Database::open() {
     sqlite3* opened = nullptr;
     int status = sqlite3_open(path_.c_str(), &opened);

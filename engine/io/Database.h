@@ -28,6 +28,9 @@ public:
     ~Database();
 
     bool isOpen() const { return connection_ != nullptr; }
+    /// For a file that SQLite can read but that is not what it should be: moved aside as a corrupt one is,
+    /// and begun anew.
+    void moveAsideAndBeginAnew();
 
     bool execute(std::string_view sql, const std::vector<SqlValue>& values = {});
     /// For a statement that is expected to fail, such as adding a column that may be there already.

@@ -11,10 +11,17 @@
 namespace engine::settings {
 namespace {
 
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
+
 class Store {
 public:
     Store() {
-        database_.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+        database_.execute(kCreateTable);
+        // A table of another shape would refuse every write from now on.
+        if (database_.isOpen() && !database_.executeQuietly("SELECT key, value FROM settings LIMIT 0")) {
+            database_.moveAsideAndBeginAnew();
+            database_.execute(kCreateTable);
+        }
         for (const SqlRow& row : database_.query("SELECT key, value FROM settings")) {
             values_.emplace(row[0].asText(), row[1]);
         }

@@ -115,9 +115,15 @@ TEST_F(Storage, ACorruptStoreIsKeptAsideAndBegunAnew) {
     settings::close();
     std::string torn = folder.read("settings.db");
     std::fill(torn.begin() + torn.size() / 3, torn.end(), '\xFF');
+    {
+        Database other(folder / "other.db");
+        other.execute("CREATE TABLE settings(name, number)");
+    }
+    const std::string otherShape = folder.read("other.db");
 
-    for (const auto& [damage, aside] :
-         {std::pair{std::string(500, 'x'), "settings.db.corrupt"}, {torn, "settings.db.corrupt2"}}) {
+    for (const auto& [damage, aside] : {std::pair{std::string(500, 'x'), "settings.db.corrupt"},
+                                        {torn, "settings.db.corrupt2"},
+                                        {otherShape, "settings.db.corrupt3"}}) {
         folder.write("settings.db", damage);
         EXPECT_FALSE(settings::has("stars"));
         settings::setInt("stars", 5);

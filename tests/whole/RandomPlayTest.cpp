@@ -1,5 +1,6 @@
 // KELVARA_SEED and KELVARA_ROUNDS turn this short run into a long one; see docs/testing.md.
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "tests/support/GameTest.h"
@@ -45,6 +46,8 @@ TEST_P(RandomPlay, BreaksNothingAndAlwaysFindsTheWayBack) {
                 ASSERT_TRUE(someone.findMainMenu(kPatienceSeconds)) << testing::PrintToString(player.texts());
                 EXPECT_LE(Object::liveCount(), objectsAtStart + kMadeOnFirstUse);
             }
+            // The long run adds these up.
+            std::printf("game time: %.0f s (seed %d, run %d)\n", player.secondsPlayed(), seed, run);
         });
         launch.clock += Launch::kDay;
     }

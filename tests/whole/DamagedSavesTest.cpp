@@ -1,0 +1,242 @@
+// Each save and each data table of the assets, damaged in each way, alone: the game starts, plays through
+// the screens that read it, and keeps what the other files hold.
+
+#include "app/storage/CryptoFile.h"
+#include "classic/hub/MainLayer.h"
+#include "desktop/Options.h"
+#include "engine/io/Database.h"
+#include "tests/support/GameTest.h"
+#include "tests/whole/RandomPlayer.h"
+
+namespace {
+
+enum class Kind { Database, Json, Scrambled, Table };
+
+struct Save {
+    const char* name;
+    Kind kind;
+    /// A database's tables.
+    std::vector<const char*> tables;
+    /// Screens that read it, besides the hub.
+    std::vector<const char*> screens;
+};
+
+const std::vector<Save> kSaves{
+    {"settings.db", Kind::Database, {"settings"}, {"classic-play", "links-levels"}},
+    {"classics.db", Kind::Database, {"CLASSIC"}, {"classic-play"}},
+    {"stagedatas.db", Kind::Database, {"STAGEDATAS"}, {"stage-archive"}},
+    {"activecenter.db",
+     Kind::Database,
+     {"CHALLENGE", "PAY", "GIFTBAG", "RedPacket", "Active"},
+     {"events-challenges", "events-gift-packs", "events-red-packet"}},
+    {"lottery.db", Kind::Database, {"LOTTERY"}, {"free-stars", "skin-festival"}},
+    {"Solts.db", Kind::Database, {"SOLTS", "AWARD"}, {"slots"}},
+    {"save_1.dat", Kind::Scrambled, {}, {"classic-play"}},
+    {"save_4.dat", Kind::Scrambled, {}, {"classic-play"}},
+    {"save.dat", Kind::Scrambled, {}, {"classic-play"}},
+    {"hiscore.txt", Kind::Scrambled, {}, {"classic-play"}},
+    {"save_act1.dat", Kind::Scrambled, {}, {"classic-play"}},
+    {"saveStageHS.dat", Kind::Scrambled, {}, {"stage-select", "stage-play"}},
+    {"e_save.dat", Kind::Scrambled, {}, {"stage-select", "stage-play"}},
+    {"advManager.json", Kind::Json, {}, {"free-stars", "classic-play"}},
+    {"mission_ios.json", Kind::Json, {}, {"missions"}},
+    {"actived.json", Kind::Json, {}, {"missions"}},
+    {"challenge_ios.json", Kind::Json, {}, {"events-challenges"}},
+    {"starsavedata.json", Kind::Json, {}, {"union-start", "union-play"}},
+    {"newguide.json", Kind::Json, {}, {"union-play"}},
+    {"Tasks.json", Kind::Json, {}, {"invitation"}},
+    {"stageData.csv", Kind::Table, {}, {"stage-select", "stage-play"}},
+};
+
+void PrintTo(const Save& save, std::ostream* out) {
+    *out << save.name;
+}
+
+/// Something that could be such a file, before it is damaged.
+std::string wholeFile(const Save& save, const TempFolder& scratch) {
+    switch (save.kind) {
+        case Kind::Json:
+            return R"({"highscore":77,"ishassave":1,"newguide":3,"list":[{"level":1,"stage":2,"award":3}]})";
+        case Kind::Scrambled: return CryptoFile::_base64_encode(std::string(412, '\x07'));
+        case Kind::Table: return "id,score,stars\n1,100,3\n2,200,3\n3,300,3\n";
+        case Kind::Database: {
+            const std::string path = scratch / save.name;
+            engine::Database database(path);
+            for (const char* table : save.tables) {
+                database.execute(fmt::format("CREATE TABLE \"{}\"(a, b, c, d)", table));
+                for (int row = 0; row < 50; ++row)
+                    database.execute(fmt::format("INSERT INTO \"{}\" VALUES(?, ?, ?, ?)", table),
+                                     {row, "text", 2.5, row * 7});
+            }
+            database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+            return scratch.read(save.name);
+        }
+    }
+    return {};
+}
+
+/// Of the right kind, but not what the game wrote: other columns full of text, another shape of JSON.
+std::string ofTheWrongType(const Save& save, const TempFolder& scratch) {
+    switch (save.kind) {
+        case Kind::Json: return R"([{"highscore":"x","list":7}, 3, null, "newguide"])";
+        case Kind::Scrambled: return CryptoFile::_base64_encode("abc");
+        case Kind::Table: return "\"\n,,,\n\"x\",\"y\"\n";
+        case Kind::Database: {
+            const std::string path = scratch / fmt::format("wrong-{}", save.name);
+            engine::Database database(path);
+            for (const char* table : save.tables) {
+                database.execute(fmt::format("CREATE TABLE \"{}\"(x)", table));
+                database.execute(fmt::format("INSERT INTO \"{}\" VALUES('{}')", table, table));
+            }
+            database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+            return scratch.read(fmt::format("wrong-{}", save.name));
+        }
+    }
+    return {};
+}
+
+std::string garbled(std::string bytes) {
+    unsigned noise = 12345;
+    for (std::size_t i = bytes.size() / 8; i < bytes.size(); i += 3) {
+        noise = noise * 1103515245 + 12345;
+        bytes[i] = static_cast<char>(noise >> 16);
+    }
+    return bytes;
+}
+
+const std::vector<std::string> kDamages{"empty", "cut short", "garbled", "of the wrong type"};
+
+class DamagedSaves : public GameTest, public testing::WithParamInterface<std::tuple<Save, std::string>> {};
+
+TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
+    const auto& [save, damage] = GetParam();
+    const TempFolder scratch;
+    const std::string whole = wholeFile(save, scratch);
+    const std::map<std::string, std::string> damaged{{"empty", ""},
+                                                     {"cut short", whole.substr(0, whole.size() / 2 + 1)},
+                                                     {"garbled", garbled(whole)},
+                                                     {"of the wrong type", ofTheWrongType(save, scratch)}};
+    const bool settingsLost = save.name == std::string("settings.db");
+    play([](Player&) {});
+    plant("luckystars", 77);
+    saves.write(save.name, damaged.at(damage));
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(fmt::format("launch {}", launch));
+        play([&](Player& player) {
+            if (!settingsLost || launch > 0) {
+                EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), 77);
+            }
+            RandomPlayer someone(player, launch);
+            for (const char* screen : save.screens) {
+                SCOPED_TRACE(screen);
+                player.open(screen);
+                player.wait(1);
+                someone.playFor(5);
+                ASSERT_TRUE(someone.findMainMenu(600));
+            }
+            // Play may have spent some; the next launch is to find what this one stored.
+            settings::setInt("luckystars", 77);
+            settings::flush();
+        });
+    }
+    if (settingsLost && damage != "empty") {
+        EXPECT_TRUE(saves.has("settings.db.corrupt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,
+                         testing::Combine(testing::ValuesIn(kSaves), testing::ValuesIn(kDamages)),
+                         [](const auto& info) {
+                             std::string name =
+                                 fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+struct Table {
+    const char* path;
+    std::vector<const char*> screens;
+};
+
+const std::vector<Table> kTables{
+    {"config.json", {"classic-play", "stage-play"}},
+    {"mission_ios.json", {"missions"}},
+    {"challenge_ios.json", {"events-challenges"}},
+    {"slots.json", {"slots"}},
+    {"invite_server.json", {"invitation"}},
+    {"t_achievement_en.json", {"titles"}},
+    {"stageData.csv", {"stage-select", "stage-play"}},
+    {"stagePoint.csv", {"stage-gifts", "stage-select"}},
+    {"stagetips3.csv", {"stage-play"}},
+    {"flowRes/data/Gamelevel01.csv", {"links-packages", "links-levels"}},
+    {"puzzles/jmstage1.csv", {"puzzle-select", "puzzle-play"}},
+};
+
+void PrintTo(const Table& table, std::ostream* out) {
+    *out << table.path;
+}
+
+/// The game's own assets, but for one file.
+class DamagedTables : public GameTest, public testing::WithParamInterface<std::tuple<Table, std::string>> {
+protected:
+    DamagedTables() {
+        namespace fs = std::filesystem;
+        const fs::path bundled = fs::canonical(desktop::bundledAssetFolder());
+        for (const auto& entry : fs::recursive_directory_iterator(bundled)) {
+            const fs::path copy = assets.path() / fs::relative(entry.path(), bundled);
+            entry.is_directory() ? fs::create_directory(copy)
+                                 : (fs::create_symlink(entry.path(), copy), true);
+        }
+        launch.assets = assets.path();
+        // A damaged table may well lack a text or a picture's name.
+        launch.allowMissing = true;
+    }
+
+    TempFolder assets;
+};
+
+TEST_P(DamagedTables, GiveDefaultsForThatTableAlone) {
+    const auto& [table, damage] = GetParam();
+    const std::string whole = *engine::files::read(assets / table.path);
+    const bool isJson = std::string_view(table.path).ends_with(".json");
+    const std::map<std::string, std::string> damaged{
+        {"empty", ""},
+        {"cut short", whole.substr(0, whole.size() / 2 + 1)},
+        {"garbled", garbled(whole)},
+        {"of the wrong type", isJson ? "1,2,3\n\"a\",b,\n" : R"({"level":[1,2],"stage":"x"})"}};
+    play([](Player&) {});
+    std::filesystem::remove(assets / table.path);
+    assets.write(table.path, damaged.at(damage));
+    plant("luckystars", 77);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(fmt::format("launch {}", launch));
+        play([&](Player& player) {
+            EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), 77);
+            RandomPlayer someone(player, launch);
+            for (const char* screen : table.screens) {
+                SCOPED_TRACE(screen);
+                player.open(screen);
+                player.wait(1);
+                someone.playFor(5);
+                ASSERT_TRUE(someone.findMainMenu(600));
+            }
+            settings::setInt("luckystars", 77);
+            settings::flush();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTable, DamagedTables,
+                         testing::Combine(testing::ValuesIn(kTables), testing::ValuesIn(kDamages)),
+                         [](const auto& info) {
+                             std::string name =
+                                 fmt::format("{}_{}", std::get<0>(info.param).path, std::get<1>(info.param));
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,259 @@
+// The game killed at any moment, and the game with a full or read-only folder. KELVARA_KILLS sets how
+// many times it is killed; see docs/testing.md.
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "app/storage/CryptoFile.h"
+#include "app/storage/Json.h"
+#include "classic/hub/MainLayer.h"
+#include "engine/io/Database.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/GameTest.h"
+#include "tests/whole/RandomPlayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::array kModes{"classic-play", "stage-play", "puzzle-play",
+                            "links-levels", "union-play", "titles"};
+
+int killsWanted() {
+    const char* text = std::getenv("KELVARA_KILLS");
+    return text ? std::atoi(text) : 12;
+}
+
+bool endsWith(const fs::path& path, std::string_view end) {
+    return path.filename().string().ends_with(end);
+}
+
+/// Not a save: a database's log, a draft of a file, the lock.
+bool isSidecar(const fs::path& path) {
+    return endsWith(path, "-wal") || endsWith(path, "-shm") || endsWith(path, ".new") ||
+           path.filename().string().starts_with('.');
+}
+
+/// What a database holds, table by table, in a form that does not depend on how its pages lie.
+std::string contentsOf(const fs::path& path) {
+    engine::Database database(path);
+    std::string contents;
+    for (const auto& table :
+         database.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        contents += table[0].asText() + ":";
+        for (const auto& row :
+             database.query(fmt::format("SELECT * FROM \"{}\" ORDER BY 1", table[0].asText()))) {
+            for (const auto& cell : row.cells) contents += cell.asText() + "|";
+            contents += ";";
+        }
+    }
+    return contents;
+}
+
+/// Every save, by name: a file's bytes, a database's contents.
+std::map<std::string, std::string> savesIn(const fs::path& folder) {
+    std::map<std::string, std::string> saves;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::path& path = entry.path();
+        if (isSidecar(path)) continue;
+        saves[path.filename()] =
+            endsWith(path, ".db") ? contentsOf(path) : *engine::files::read(path.string());
+    }
+    return saves;
+}
+
+/// Empty if the file can have been written whole; else what is wrong with it.
+std::string damageIn(const fs::path& path, const std::string* before) {
+    const std::string name = path.filename();
+    if (name.find(".corrupt") != std::string::npos) return "was found corrupt";
+    if (isSidecar(path)) return {};
+    if (endsWith(path, ".db")) {
+        engine::Database database(path);
+        const auto verdict = database.query("PRAGMA integrity_check");
+        return !verdict.empty() && verdict[0][0].asText() == "ok" ? "" : "fails its integrity check";
+    }
+    const std::string bytes = *engine::files::read(path.string());
+    if (before && *before == bytes) return {};
+    if (bytes.empty()) return "is empty";
+    if (endsWith(path, ".json")) return parseJson(bytes).isNull() ? "is no JSON" : "";
+    if (endsWith(path, ".dat") || name == "hiscore.txt") {
+        const std::size_t length = CryptoFile::_base64_decode(bytes).size();
+        if (bytes.size() % 4 != 0 || CryptoFile::_base64_encode(CryptoFile::_base64_decode(bytes)) != bytes)
+            return "is cut in its base64";
+        if (before && CryptoFile::_base64_decode(*before).size() != length) return "changed its length";
+    }
+    return {};
+}
+
+class HardStops : public GameTest {
+protected:
+    /// Plays, leaving for the background often, which saves everything.
+    static void playAndSave(Player& player, unsigned seed, int turns = std::numeric_limits<int>::max()) {
+        RandomPlayer someone(player, seed);
+        for (int turn = 0; turn < turns; ++turn) {
+            player.open(kModes[(seed + turn) % kModes.size()]);
+            someone.playFor(4);
+            player.background();
+            player.foreground();
+            if (!someone.findMainMenu(600)) return;
+        }
+    }
+
+    /// Starts the game, and kills it after `delay` of real time.
+    void killAfter(std::chrono::milliseconds delay, unsigned seed) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // The game runs in a process of this one, which dies with it.
+            play([&](Player& player) { playAndSave(player, seed); });
+            std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+        std::this_thread::sleep_for(delay);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == EXIT_SUCCESS)
+            << "the game failed before the kill";
+        // Waits for the game too, which this process adopts.
+        while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        }
+    }
+
+    void expectTheSavesLoad() {
+        play([](Player& player) {
+            EXPECT_TRUE(g_mainLayer->getMenueState());
+            EXPECT_GE(g_mainLayer->getPropNum(kPropLuckyStars), 0);
+            player.open("classic-play");
+            player.wait(2);
+        });
+        for (const auto& entry : fs::directory_iterator(saves.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos) << entry.path();
+    }
+};
+
+TEST_F(HardStops, KilledAtAnyMomentEachSaveIsWhollyOldOrWhollyNew) {
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    launch.clock += killsWanted();
+    std::mt19937 random(killsWanted());
+    std::map<std::string, std::string> before;
+    int changedSaves = 0;
+    int drafts = 0;
+    for (int kill = 0; kill < killsWanted(); ++kill) {
+        const auto delay = std::chrono::milliseconds(300 + random() % 4000);
+        SCOPED_TRACE(fmt::format("kill {} after {} ms", kill, delay.count()));
+        killAfter(delay, random());
+        for (const auto& entry : fs::directory_iterator(saves.path())) {
+            const std::string name = entry.path().filename();
+            const auto old = before.find(name);
+            EXPECT_THAT(damageIn(entry.path(), old == before.end() ? nullptr : &old->second), IsEmpty())
+                << name;
+        }
+        if (HasFailure()) return;
+        const auto after = savesIn(saves.path());
+        changedSaves +=
+            std::ranges::count_if(after, [&](const auto& save) { return before[save.first] != save.second; });
+        drafts += std::ranges::count_if(fs::directory_iterator(saves.path()),
+                                        [](const auto& entry) { return endsWith(entry.path(), ".new"); });
+        before = after;
+        expectTheSavesLoad();
+        launch.clock += Launch::kDay / 3;
+    }
+    EXPECT_TRUE(saves.has("settings.db"));
+    // So that a long run shows how often the kills met saving.
+    std::printf("%d kills; %d saves were new after one, %d drafts were left\n", killsWanted(), changedSaves,
+                drafts);
+}
+
+/// Where the game cannot write. It logs why, plays on, keeps the old saves, and loads them next time.
+class FailingWrites : public HardStops {
+protected:
+    void SetUp() override {
+        play([](Player& player) { playAndSave(player, 3, std::ssize(kModes)); });
+        // Those are left only by a kill.
+        for (const auto& entry : fs::directory_iterator(saves.path()))
+            EXPECT_FALSE(endsWith(entry.path(), ".new"));
+        kept = savesIn(saves.path());
+        ASSERT_TRUE(kept.contains("settings.db"));
+    }
+
+    /// `spoil` runs once the game is on the main menu. A database may take what still fits in the room
+    /// it holds already.
+    void playThrough(const std::function<void()>& spoil, bool databasesMayChange = false) {
+        play([&](Player& player) {
+            static std::string log;
+            setLogSink([](LogLevel, std::string_view line) { log += line; });
+            spoil();
+            RandomPlayer someone(player, 11);
+            for (const char* mode : kModes) {
+                player.open(mode);
+                someone.playFor(20);
+                player.background();
+                player.foreground();
+                ASSERT_TRUE(someone.findMainMenu(600)) << mode;
+            }
+            EXPECT_THAT(log, testing::AnyOf(HasSubstr("cannot write"), HasSubstr("SQL error")));
+            setLogSink({});
+        });
+        auto now = savesIn(saves.path());
+        for (const auto& [name, contents] : kept) {
+            if (!databasesMayChange || !endsWith(name, ".db")) {
+                EXPECT_EQ(now[name], contents) << name;
+            }
+        }
+        for (const auto& entry : fs::directory_iterator(saves.path()))
+            EXPECT_THAT(damageIn(entry.path(), nullptr), IsEmpty()) << entry.path();
+    }
+
+    std::map<std::string, std::string> kept;
+};
+
+TEST_F(FailingWrites, OnAFullDiskTheGameGoesOnAndKeepsTheOldSaves) {
+    playThrough([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+    });
+    expectTheSavesLoad();
+}
+
+TEST_F(FailingWrites, InAFolderWithNoRoomLeftTheGameGoesOnAndKeepsTheOldSaves) {
+    if (geteuid() != 0) GTEST_SKIP() << "a small disk of its own takes a mount";
+    // The mounts live and die with a process of their own.
+    inChildProcess([&] {
+        const std::string folder = saves.path();
+        ASSERT_EQ(unshare(CLONE_NEWNS), 0);
+        ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+        const TempFolder copy;
+        fs::copy(folder, copy.path());
+        ASSERT_EQ(mount("kelvara", folder.c_str(), "tmpfs", 0, "size=4m"), 0);
+        fs::copy(copy.path(), folder);
+        const std::string filler = folder + "/filler";
+        playThrough(
+            [&] {
+                const int file = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+                const std::string block(4096, 'x');
+                while (::write(file, block.data(), block.size()) > 0) {
+                }
+                ::close(file);
+            },
+            true);
+        fs::remove(filler);
+        expectTheSavesLoad();
+    });
+}
+
+}  // namespace
