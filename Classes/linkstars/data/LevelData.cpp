@@ -100,5 +100,13 @@ Color LevelData::getColorByType(int color, PathShade shade) const {
 }
 
 void LevelData::playEffect(std::string_view name) {
-    if (settings::getBool(kSoundKey, true)) audio::playEffect(fmt::format("flowRes/music/{}.mp3", name));
+    if (settings::getBool(kSoundKey, true)) audio::playEffect(effectFile(name));
+}
+
+void LevelData::preloadEffect(std::string_view name) {
+    audio::preloadEffect(effectFile(name));
+}
+
+std::string LevelData::effectFile(std::string_view name) {
+    return fmt::format("flowRes/music/{}.mp3", name);
 }
