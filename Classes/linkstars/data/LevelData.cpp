@@ -38,6 +38,7 @@ LevelData::LevelData() {
 std::vector<Bag> LevelData::bagData() {
     const CsvHelper table = openTable("Package");
     std::vector<Bag> bags;
+    bags.reserve(table.rowCount());
     for (int row = 0; row < table.rowCount(); ++row) {
         bags.push_back({.id = table.getNumber(row, "id"),
                         .name = table.getData(row, "name"),
