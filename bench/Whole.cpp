@@ -47,14 +47,26 @@ void tellWindow(SDL_WindowEventID what) {
 /// The splash's steps follow each other at once, and of its frames only the first is drawn.
 Results start(const desktop::Options& options) {
     const Stopwatch whole;
+    const Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
     openSurface();
     const double context = whole.milliseconds();
     openSpeakers();
     drive::Driver driver(options);
-    TimedGame::draw();
+    double drawing = 0;
+    const auto drawTimed = [&drawing] {
+        const Stopwatch frame;
+        TimedGame::draw();
+        drawing += frame.milliseconds();
+    };
+    drawTimed();
     while (!hubIsUp()) driver.step();
-    TimedGame::draw();
-    return {{kStart.key, kLoadingMilliseconds + whole.milliseconds()}, {kContext.key, context}};
+    drawTimed();
+    const double total = kLoadingMilliseconds + whole.milliseconds();
+    return {{kStart.key, total},
+            {kStartCpu.key, kLoadingMilliseconds + cpu.milliseconds()},
+            {kContext.key, context},
+            {kFirstFrames.key, drawing},
+            {kGameStart.key, total - context - drawing}};
 }
 
 /// Every screen that the driver lists, one after another in one run.
