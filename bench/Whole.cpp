@@ -1,6 +1,8 @@
 // What the program takes to start, to show all its screens, and to do nothing.
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <thread>
 
@@ -37,6 +39,11 @@ void returnToMenu(TimedGame& game) {
     game.wait(1);
 }
 
+const char* glText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "unknown";
+}
+
 void tellWindow(SDL_WindowEventID what) {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
     SDL_PushEvent(&event);
@@ -69,9 +76,10 @@ Results start(const desktop::Options& options) {
             {kGameStart.key, total - context - drawing}};
 }
 
-/// Every screen that the driver lists, one after another in one run.
+/// Every screen that the driver lists, one after another in one run. It names the GL that draws them all.
 Results tour(const desktop::Options& options) {
     TimedGame game(options);
+    fmt::print(stderr, "kelvara-bench: GL is {}, {}\n", glText(GL_RENDERER), glText(GL_VERSION));
     double most = 0;
     for (const auto& [screen, opener] : drive::listedScreens()) {
         game.open(screen);

@@ -17,7 +17,7 @@ constexpr PixelSize kSmallestWindow{160, 160};
 constexpr int kRoomForTitleBar = 64;
 /// How often a minimised window wakes to see whether it is shown again or a signal has come. It sleeps in
 /// between: without a display server to wait on, SDL would look for events every millisecond.
-constexpr auto kDoze = std::chrono::milliseconds(100);
+constexpr auto kDoze = std::chrono::milliseconds(200);
 
 /// Without a display SDL falls back on a driver that shows nothing, which only someone who named it wants.
 bool startVideo() {
