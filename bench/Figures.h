@@ -26,14 +26,19 @@ inline constexpr Figure kFrameToBare{"frame_to_bare", "whole frame against bare 
 inline constexpr Figure kFrame{"frame_ms", "  whole frame, mean", "ms"};
 inline constexpr Figure kDrawCalls{"draw_calls", "draw calls", "", 40};
 inline constexpr Figure kStart{"start_ms", "work until the menu is drawn", "ms", 300};
+inline constexpr Figure kStartCpu{"start_cpu_ms", "  in processor time", "ms"};
 inline constexpr Figure kContext{"context_ms", "  of which opening GL", "ms"};
+/// Where GL is drawn in software, the driver compiles its shaders in these.
+inline constexpr Figure kFirstFrames{"first_frames_ms", "  of which drawing two frames", "ms"};
+inline constexpr Figure kGameStart{"game_start_ms", "  the rest, the game's own", "ms"};
 inline constexpr Figure kTextures{"textures_mb", "textures at the end", "MB", 64};
 inline constexpr Figure kMostTextures{"textures_max_mb", "textures at their most", "MB", 64};
 /// Under this a process monitor shows 0.0.
 inline constexpr Figure kIdleLoad{"load_percent", "share of one processor", "%", 0.05};
 
 /// In the order of the table.
-inline constexpr std::array kFigures{kStepP99, kStepCpuP99, kSlowestStep, kFrameToBare,  kFrame,   kDrawCalls,
-                                     kStart,   kContext,    kTextures,    kMostTextures, kIdleLoad};
+inline constexpr std::array kFigures{kStepP99,   kStepCpuP99, kSlowestStep,  kFrameToBare, kFrame,
+                                     kDrawCalls, kStart,      kStartCpu,     kContext,     kFirstFrames,
+                                     kGameStart, kTextures,   kMostTextures, kIdleLoad};
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // What the program takes to start, to show all its screens, and to do nothing.
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <thread>
 
@@ -37,6 +39,11 @@ void returnToMenu(TimedGame& game) {
     game.wait(1);
 }
 
+const char* glText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "unknown";
+}
+
 void tellWindow(SDL_WindowEventID what) {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
     SDL_PushEvent(&event);
@@ -47,19 +54,32 @@ void tellWindow(SDL_WindowEventID what) {
 /// The splash's steps follow each other at once, and of its frames only the first is drawn.
 Results start(const desktop::Options& options) {
     const Stopwatch whole;
+    const Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
     openSurface();
     const double context = whole.milliseconds();
     openSpeakers();
     drive::Driver driver(options);
-    TimedGame::draw();
+    double drawing = 0;
+    const auto drawTimed = [&drawing] {
+        const Stopwatch frame;
+        TimedGame::draw();
+        drawing += frame.milliseconds();
+    };
+    drawTimed();
     while (!hubIsUp()) driver.step();
-    TimedGame::draw();
-    return {{kStart.key, kLoadingMilliseconds + whole.milliseconds()}, {kContext.key, context}};
+    drawTimed();
+    const double total = kLoadingMilliseconds + whole.milliseconds();
+    return {{kStart.key, total},
+            {kStartCpu.key, kLoadingMilliseconds + cpu.milliseconds()},
+            {kContext.key, context},
+            {kFirstFrames.key, drawing},
+            {kGameStart.key, total - context - drawing}};
 }
 
-/// Every screen that the driver lists, one after another in one run.
+/// Every screen that the driver lists, one after another in one run. It names the GL that draws them all.
 Results tour(const desktop::Options& options) {
     TimedGame game(options);
+    fmt::print(stderr, "kelvara-bench: GL is {}, {}\n", glText(GL_RENDERER), glText(GL_VERSION));
     double most = 0;
     for (const auto& [screen, opener] : drive::listedScreens()) {
         game.open(screen);

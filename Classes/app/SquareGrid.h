@@ -25,7 +25,8 @@ public:
     auto begin() const { return values_.begin(); }
     auto end() const { return values_.end(); }
 
-    auto operator<=>(const SquareGrid&) const = default;
+    // The checker takes the defaulted comparison's own zero for a null pointer.
+    auto operator<=>(const SquareGrid&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     std::array<Value, Side * Side> values_{};

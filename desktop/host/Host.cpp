@@ -45,10 +45,13 @@ void Host::enterBackground() {
     if (std::exchange(inBackground_, true)) return;
     pointer_.cancel();
     AppDelegate::applicationDidEnterBackground();
+    audio::pauseOutput();
 }
 
 void Host::enterForeground() {
-    if (std::exchange(inBackground_, false)) AppDelegate::applicationWillEnterForeground();
+    if (!std::exchange(inBackground_, false)) return;
+    audio::resumeOutput();
+    AppDelegate::applicationWillEnterForeground();
 }
 
 void Host::pollCommand() {

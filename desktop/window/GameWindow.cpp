@@ -15,8 +15,9 @@ namespace {
 
 constexpr PixelSize kSmallestWindow{160, 160};
 constexpr int kRoomForTitleBar = 64;
-/// How often a minimised window wakes to see whether a signal has come.
-constexpr int kDozeMilliseconds = 1000;
+/// How often a minimised window wakes to see whether it is shown again or a signal has come. It sleeps in
+/// between: without a display server to wait on, SDL would look for events every millisecond.
+constexpr auto kDoze = std::chrono::milliseconds(200);
 
 /// Without a display SDL falls back on a driver that shows nothing, which only someone who named it wants.
 bool startVideo() {
@@ -91,7 +92,7 @@ GameWindow::GameWindow(const Options& options, PixelSize frame, const GlWindow& 
 void GameWindow::run() {
     while (!closed_ && !closingSignalCaught() && !host_.wantsToQuit()) {
         if (host_.isInBackground()) {
-            SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
+            std::this_thread::sleep_for(kDoze);
             pacer_ = StepPacer(StepPacer::Clock::now());
         } else {
             std::this_thread::sleep_until(pacer_.nextStep());

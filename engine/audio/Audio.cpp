@@ -72,6 +72,14 @@ void resumeMusic() {
     if (mixer) mixer->setMusicPaused(false);
 }
 
+void pauseOutput() {
+    if (mixer) mixer->setDevicePaused(true);
+}
+
+void resumeOutput() {
+    if (mixer) mixer->setDevicePaused(false);
+}
+
 bool isMusicPlaying() {
     return mixer && mixer->isMusicPlaying();
 }

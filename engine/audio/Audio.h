@@ -33,6 +33,10 @@ void pauseMusic();
 void resumeMusic();
 bool isMusicPlaying();
 
+/// While the game is out of sight the device is silent and costs no processor time.
+void pauseOutput();
+void resumeOutput();
+
 /// Volumes run from 0 to 1; more means full.
 void setEffectsVolume(float volume);
 float effectsVolume();

@@ -127,6 +127,15 @@ void Mixer::stopMusic() {
     alSourceStop(music_);
 }
 
+void Mixer::setDevicePaused(bool paused) {
+    if (output_ == Output::Loopback) return;
+    if (paused) {
+        alcDevicePauseSOFT(device_);
+    } else {
+        alcDeviceResumeSOFT(device_);
+    }
+}
+
 void Mixer::setMusicPaused(bool paused) {
     if (paused) {
         alSourcePause(music_);

@@ -37,6 +37,8 @@ public:
     void setMusicPaused(bool paused);
     bool isMusicPlaying() const;
 
+    /// A paused device stops mixing, and its thread sleeps.
+    void setDevicePaused(bool paused);
     void setVolumes(float effects, float music);
     std::vector<float> render(int samples);
 

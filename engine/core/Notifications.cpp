@@ -15,7 +15,8 @@ std::vector<std::shared_ptr<Subscription>> subscriptions;
 
 void observe(Object* observer, std::string_view name, std::function<void()> handler) {
     forget(observer, name);
-    subscriptions.push_back(std::make_shared<Subscription>(observer, std::string(name), std::move(handler)));
+    subscriptions.push_back(
+        std::make_shared<Subscription>(Subscription{observer, std::string(name), std::move(handler)}));
 }
 
 void forget(const Object* observer, std::string_view name) {

@@ -9,6 +9,8 @@ namespace {
 
 /// Colours are multiplied by alpha, so light that hides nothing is simply a colour with alpha 0.
 std::array<std::uint8_t, 4> vertexColor(const Pen& pen) {
+    // Channels run from 0 to 1, where adding a half rounds, and a call would cost every corner of every quad.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto byte = [](float value) { return static_cast<std::uint8_t>(value * 255 + 0.5F); };
     const ColorF color = pen.color;
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
@@ -94,7 +96,7 @@ Batch& Canvas::batchFor(const TexturePtr& texture, Shader shader) {
             return last;
         }
     }
-    return batches_.emplace_back(texture, shader, clips_.back());
+    return batches_.emplace_back(Batch{.texture = texture, .shader = shader, .clip = clips_.back()});
 }
 
 }  // namespace engine

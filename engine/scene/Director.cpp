@@ -97,7 +97,6 @@ void Director::finishTransition() {
     const Ref<Scene> left = std::exchange(leaving_, nullptr);
     if (left && std::ranges::count(stack_, left) == 0) left->cleanup();
     running_->finishEntering();
-    textures::trim();
 }
 
 Node& Director::overlay() {
@@ -141,6 +140,8 @@ void Director::step() {
         if (!modal_) changeScene();
     }
     drainPool();
+    // Only now has all that left the screen let go of its pictures.
+    textures::trim();
 }
 
 int Director::advance(double seconds) {

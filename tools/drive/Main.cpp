@@ -1,11 +1,12 @@
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
 #include "desktop/Folders.h"
 #include "desktop/Signals.h"
 #include "tools/drive/Protocol.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const auto parsed = desktop::parseOptions(desktop::Program::Driver, argc, argv);
     const auto* options = std::get_if<desktop::Options>(&parsed);
     if (!options) return std::get<int>(parsed);
@@ -19,4 +20,7 @@ int main(int argc, char** argv) {
         std::cout << protocol.answer(line) << std::endl;
     }
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "kelvara-drive: " << error.what() << std::endl;
+    return EXIT_FAILURE;
 }

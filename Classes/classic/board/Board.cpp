@@ -91,6 +91,7 @@ void MainLayer::clear() {
 
 std::vector<Block*> MainLayer::moveBlocks(const std::vector<StarMove>& moves) {
     std::vector<Block*> moved;
+    moved.reserve(moves.size());
     for (const StarMove& move : moves) moved.push_back(std::exchange(blocks[cellIndex(move.from)], nullptr));
     for (std::size_t i = 0; i < moves.size(); ++i) setBlockAtRow(moves[i].to.row, moves[i].to.col, moved[i]);
     return moved;

@@ -6,12 +6,7 @@
 #include "events/window/Claims.h"
 
 bool ASignLayer::init() {
-    makeStandalone();
-    if (events_) {
-        addContent();
-    } else {
-        addErrorLine();
-    }
+    buildStandalone([this] { addContent(); });
     return true;
 }
 

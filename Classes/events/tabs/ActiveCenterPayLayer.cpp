@@ -12,12 +12,7 @@ std::string dayText(std::int64_t time) {
 }  // namespace
 
 bool ActiveCenterPayLayer::init() {
-    makeStandalone();
-    if (events_) {
-        addContent();
-    } else {
-        addErrorLine();
-    }
+    buildStandalone([this] { addContent(); });
     return true;
 }
 

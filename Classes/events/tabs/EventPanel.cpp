@@ -25,6 +25,15 @@ void EventPanel::makeStandalone() {
     enableTouch(TouchMode::Swallow, kEventStandalonePriority);
 }
 
+void EventPanel::buildStandalone(const std::function<void()>& addContent) {
+    makeStandalone();
+    if (events_) {
+        addContent();
+    } else {
+        addErrorLine();
+    }
+}
+
 void EventPanel::addHeading(const std::string& title, const std::string& subtitle) {
     const Vec2 corner{2, size_.height + 20};
     ground_->add(

@@ -24,6 +24,8 @@ protected:
 
     /// Gives the panel its own close button, and every touch.
     void makeStandalone();
+    /// A standalone panel: what `addContent` adds, or the error line when the model has no events.
+    void buildStandalone(const std::function<void()>& addContent);
     /// A standalone panel's title and subtitle, in the place of the tab strip.
     void addHeading(const std::string& title, const std::string& subtitle);
     /// For a panel that has nothing to show.

@@ -38,6 +38,7 @@ LevelData::LevelData() {
 std::vector<Bag> LevelData::bagData() {
     const CsvHelper table = openTable("Package");
     std::vector<Bag> bags;
+    bags.reserve(table.rowCount());
     for (int row = 0; row < table.rowCount(); ++row) {
         bags.push_back({.id = table.getNumber(row, "id"),
                         .name = table.getData(row, "name"),
@@ -100,5 +101,13 @@ Color LevelData::getColorByType(int color, PathShade shade) const {
 }
 
 void LevelData::playEffect(std::string_view name) {
-    if (settings::getBool(kSoundKey, true)) audio::playEffect(fmt::format("flowRes/music/{}.mp3", name));
+    if (settings::getBool(kSoundKey, true)) audio::playEffect(effectFile(name));
+}
+
+void LevelData::preloadEffect(std::string_view name) {
+    audio::preloadEffect(effectFile(name));
+}
+
+std::string LevelData::effectFile(std::string_view name) {
+    return fmt::format("flowRes/music/{}.mp3", name);
 }

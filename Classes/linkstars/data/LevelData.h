@@ -51,6 +51,8 @@ public:
     Color getColorByType(int color, PathShade shade) const;
 
     static void playEffect(std::string_view name);
+    /// Decodes it now, so that playing it later takes no time.
+    static void preloadEffect(std::string_view name);
 
     int levelCount = 0;
     /// A perfect result takes at most `step` moves and fills at least `board` percent.
@@ -59,6 +61,8 @@ public:
     LinkScreen lastScreen = LinkScreen::None;
 
 private:
+    static std::string effectFile(std::string_view name);
+
     CsvHelper levelTable;
     int pathCount = 0;
     std::map<int, PathColor> themeColours;

@@ -1,5 +1,6 @@
 #include "linkstars/data/PathColor.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "app/text/Strings.h"
@@ -15,7 +16,7 @@ constexpr std::array<Strength, 3> kShades{{{1, 1}, {0.8, 0.75}, {0.6, 0.5}}};
 
 Color toBytes(double red, double green, double blue) {
     const auto byte = [](double channel) {
-        return static_cast<std::uint8_t>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
     };
     return {byte(red), byte(green), byte(blue)};
 }

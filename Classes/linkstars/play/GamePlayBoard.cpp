@@ -39,6 +39,8 @@ void GamePlay::addBoard() {
     touchMarker = boardNode->add(Sprite::create("flowRes/touch.png"), {0, 0});
     touchMarker->setVisible(false);
     board_.onBreak = [] { LevelData::playEffect("break_line"); };
+    for (const char* sound : {"break_line", "pass"}) LevelData::preloadEffect(sound);
+    for (int chime = 1; chime <= kHighestChime; ++chime) LevelData::preloadEffect(fmt::format("m{}", chime));
 }
 
 void GamePlay::setBrickColor() {

@@ -21,8 +21,10 @@ BoardLayout::BoardLayout(int rows, int cols)
       cellSize(kFullCellSize * boardScale) {}
 
 BoardPoint BoardLayout::centreOf(int cell) const {
-    return {static_cast<float>(2 * (cell % colCount) + 1 - colCount) / 2 * pitch(),
-            static_cast<float>(rowCount - 2 * (cell / colCount) - 1) / 2 * pitch()};
+    const int row = cell / colCount;
+    const int col = cell % colCount;
+    return {static_cast<float>(2 * col + 1 - colCount) / 2 * pitch(),
+            static_cast<float>(rowCount - 2 * row - 1) / 2 * pitch()};
 }
 
 std::optional<int> BoardLayout::cellAt(BoardPoint point) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ranges>
+#include <span>
 #include <utility>
 
 LinkBoard::LinkBoard(const LinkLevel& level) : rowCount(level.rows), colCount(level.cols) {
@@ -80,7 +81,7 @@ void LinkBoard::drawHint() {
     for (const auto& [segment, cell] : committedPaths[currentBrick->dotColor]) cell->clear();
     currentBrick->segment = 1;
     path->front()->hinted = path->back()->hinted = true;
-    for (LinkCell* cell : *path | std::views::drop(1)) queryLine(*cell);
+    for (LinkCell* cell : std::span(*path).subspan(1)) queryLine(*cell);
     ++moves;
 }
 

@@ -79,7 +79,7 @@ void nowLevelsLayer::addCell(Node& grid, int level, const PackageProgress& progr
     Label* number = cell->add(makeLinkLabel(std::to_string(level), 20), cell->middle(), kFrontZ);
     number->setOpacity(result ? kOpaque : kLockedNumberOpacity);
     if (result) cell->registerScriptTapHandler([this, level] { onLevel(level); });
-    if (result == kLevelPassed || result == kLevelPerfect) {
+    if (result && *result != kLevelOpen) {
         addStar(*cell, *result, starDelayStep(progress.openCount()) * static_cast<float>(level));
     }
 }

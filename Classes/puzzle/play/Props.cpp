@@ -128,7 +128,9 @@ void DororAvuruzScene::beginUndo() {
     float longest = 0;
     for (const GridCell cell : kPuzzleCells) {
         if (now[cell] == before[cell]) continue;
-        const float seconds = (cell.row + cell.col) / 2 * kUndoSecondsPerWave;
+        // Two diagonals come back together.
+        const int wave = (cell.row + cell.col) / 2;
+        const float seconds = static_cast<float>(wave) * kUndoSecondsPerWave;
         if (board_[cell]) board_[cell]->popOut(seconds);
         if (PStar* const star = putHiddenPStar(before[cell], cell)) star->popIn(seconds);
         longest = std::max(longest, seconds);

@@ -18,6 +18,8 @@ constexpr auto loadExpTable() {
     std::array<unsigned, 99> needs{200, 260, 338, 439, 571, 742, 965, 1255, 1632, 2122, 2228};
     for (std::size_t index = kHandSet; index < needs.size(); ++index) {
         const double growth = index < kFirstSteep ? 1.05 : 1.2;
+        // Positive, so adding a half rounds; std::lround could not run at compile time.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         needs[index] = static_cast<unsigned>(needs[index - 1] * growth + 0.5);
     }
     return needs;

@@ -20,11 +20,16 @@ Action lingerAndFade() {
     return act::sequence(act::delay(2), act::fadeOut(1));
 }
 
+constexpr const char* kClearCheer = "stage_clear.png";
+constexpr const char* kAwesomeCheer = "combo_awesome.png";
+constexpr const char* kCoolCheer = "combo_cool.png";
+constexpr const char* kGoodCheer = "combo_good.png";
+
 /// Empty for a group that is too small to praise.
 std::string_view cheerFor(int stars) {
-    if (stars >= 9) return "combo_awesome.png";
-    if (stars >= 7) return "combo_cool.png";
-    return stars >= 5 ? "combo_good.png" : "";
+    if (stars >= 9) return kAwesomeCheer;
+    if (stars >= 7) return kCoolCheer;
+    return stars >= 5 ? kGoodCheer : "";
 }
 
 }  // namespace
@@ -60,10 +65,15 @@ void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
         // The result pop-up fills the middle of the screen, so this cheer takes the place of the target.
         clearSubScore();
         targetLabel_->setString("");
-        showCheer("stage_clear.png", fromTop(160, 456), kClearCheerScale, delay, {});
+        showCheer(kClearCheer, fromTop(160, 456), kClearCheerScale, delay, {});
     } else if (const std::string_view picture = cheerFor(stars); !picture.empty()) {
         showCheer(picture, fromLowerMiddle(160, 280), 1, delay, driftAway(4, fromUpperMiddle(160, 436)));
     }
+}
+
+void EndlessLayer::holdCheerPictures() {
+    for (const char* picture : {kClearCheer, kAwesomeCheer, kCoolCheer, kGoodCheer})
+        cheerPictures_.push_back(makeSprite(picture)->getFrame().texture);
 }
 
 void EndlessLayer::showCheer(std::string_view picture, Vec2 place, float scale, float delay,

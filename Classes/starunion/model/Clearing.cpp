@@ -43,7 +43,7 @@ void StarUnionManager::isBlocksHasRemove(std::span<StarUnionBlock* const> filled
             std::ranges::find_if(starts, [=](auto* block) { return line.holds(block->cell()); });
         if (start == starts.end()) continue;
         wipeLine(line, (*start)->cell());
-        std::ranges::rotate(starts, start + 1);
+        std::rotate(starts.begin(), start + 1, starts.end());
     }
     if (count > 0) {
         removeBlockPlayAudio(count);

@@ -8,6 +8,7 @@ using enum StarUnionBlockColor;
 
 std::vector<GridCell> largeSquareFrom(int corner) {
     std::vector<GridCell> stars;
+    stars.reserve(9);
     for (int index = 0; index < 9; ++index) stars.push_back({corner + index / 3, corner + index % 3});
     return stars;
 }

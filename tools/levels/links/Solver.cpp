@@ -35,7 +35,7 @@ struct Frontier {
     /// At the end of a row the last slot is empty, and an empty one comes in at the left.
     Frontier forNextRow() const {
         Frontier shifted = *this;
-        std::ranges::rotate(shifted.ends, shifted.ends.end() - 1);
+        std::rotate(shifted.ends.begin(), shifted.ends.end() - 1, shifted.ends.end());
         return shifted;
     }
 
