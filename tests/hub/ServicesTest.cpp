@@ -200,6 +200,19 @@ TEST_F(Videos, FreeStarsArePaidWhenTheStarArrivesAndForfeitedByClosingSooner) {
     });
 }
 
+// The other modes' screens let go of the video when a scene covers them; link stars keeps its flag.
+TEST_F(Videos, TheShopTakesItsVideoOverLinkStars) {
+    play([](Player& player) {
+        player.open("links-video-offer");
+        MainLayer::onShop();
+        player.waitForScene();
+        player.tap("video_shop.png");
+        player.watchVideo();
+        player.wait(2);
+        EXPECT_EQ(hub().luckyStars, 20 + 3);
+    });
+}
+
 TEST_F(Videos, AVideoRevivesOnlyOnceTheOfferIsUpAndPassesAStageModeThatHasGone) {
     play([](Player& player) {
         startClassicGame(player);
