@@ -11,6 +11,7 @@
 #include "bench/TimedGame.h"
 #include "classic/hub/MainLayer.h"
 #include "desktop/window/GameWindow.h"
+#include "tools/drive/Inspect.h"
 #include "tools/drive/Screens.h"
 
 namespace bench {
@@ -31,12 +32,36 @@ double textureMegabytes() {
     return static_cast<double>(Texture::totalBytes()) * 4 / 3 / 1e6;
 }
 
+/// The buttons that close the hub's pop-ups that do not answer the back key: a cross, an OK or a claim.
+constexpr std::array kWaysOut{"quit.png", "btnClose.png", "ok_mission_", "/get_"};
+/// More than any screen stacks.
+constexpr int kMostPopups = 8;
+
+/// The uppermost picture that closes a pop-up, or null.
+const Node* wayOut() {
+    const std::vector<Node*> nodes = drive::visibleNodes();
+    const auto closes = [](const Node* node) {
+        const std::string picture = node->pictureName();
+        return std::ranges::any_of(kWaysOut,
+                                   [&](const char* name) { return picture.find(name) != std::string::npos; });
+    };
+    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), closes);
+    return found == nodes.rend() ? nullptr : *found;
+}
+
+/// As a player would: back out of the modes, then close what is left open over the hub.
 void returnToMenu(TimedGame& game) {
     if (director().isModal()) director().key(Key::Back);
     while (director().sceneCount() > 1) director().popScene();
     game.waitUntil([] { return !director().isModal() && hubIsUp(); });
     if (g_mainLayer->getCurStateId() != StateId::Menu) g_mainLayer->leaveGame();
     game.wait(1);
+    for (int popup = 0; popup < kMostPopups; ++popup) {
+        const Node* button = wayOut();
+        if (!button) break;
+        game.tap(button->worldBox().center());
+        game.wait(1);
+    }
 }
 
 const char* glText(GLenum name) {
