@@ -7,6 +7,7 @@
 #include "puzzle/rules/PuzzleRules.h"
 #include "tests/puzzle/Boards.h"
 #include "tools/levels/Random.h"
+#include "tools/levels/puzzles/Solver.h"
 
 // The shipped puzzles, held to what the generator promises of them. The games here are played by the rules
 // alone, as one-tap mode plays them.
@@ -18,40 +19,8 @@ constexpr int kFirstStones = 21;
 constexpr int kFirstRockets = 31;
 
 PStageData afterTap(PStageData board, GridCell tap) {
-    if (isRocket(board[tap])) {
-        for (const GridCell cell : rocketLine(board, tap)) board[cell] = PStarType::Empty;
-    } else {
-        for (const GridCell cell : groupAt(board, tap)) {
-            board[cell] = isIced(board[cell]) ? thawed(board[cell]) : PStarType::Empty;
-        }
-    }
-    dropBlocks(board);
-    closeColumns(board);
+    play(board, tap);
     return board;
-}
-
-/// One cell of each group that can be popped, and each rocket.
-std::vector<GridCell> distinctTaps(const PStageData& board) {
-    std::vector<GridCell> taps;
-    PuzzleGrid<bool> taken(false);
-    for (const GridCell cell : kPuzzleCells) {
-        if (taken[cell] || !isPlayable(board, cell)) continue;
-        taps.push_back(cell);
-        if (!isRocket(board[cell])) {
-            for (const GridCell member : groupAt(board, cell)) taken[member] = true;
-        }
-    }
-    return taps;
-}
-
-/// Taps anywhere that does something.
-bool winsAtRandom(PStageData board, Random& random) {
-    while (verdictOf(board) == PGameResult::Open) {
-        GridCell tap = random.pick(kPuzzleCells);
-        while (!isPlayable(board, tap)) tap = random.pick(kPuzzleCells);
-        board = afterTap(board, tap);
-    }
-    return verdictOf(board) == PGameResult::Win;
 }
 
 /// How many games of random taps it takes to win one.
@@ -82,8 +51,7 @@ bool isSolvableWithout(PStageData board, bool (*gone)(PStarType), PStarType repl
     for (const GridCell cell : kPuzzleCells) {
         if (gone(board[cell])) board[cell] = replacement;
     }
-    dropBlocks(board);
-    closeColumns(board);
+    settle(board);
     std::set<PStageData> lost;
     return isSolvable(board, lost);
 }

@@ -13,17 +13,6 @@ struct Attempt {
     int groupsLeft = 0;
 };
 
-void play(PStageData& board, GridCell tap) {
-    if (isRocket(board[tap])) {
-        for (const GridCell cell : rocketLine(board, tap)) board[cell] = PStarType::Empty;
-    } else {
-        for (const GridCell cell : groupAt(board, tap)) {
-            board[cell] = isIced(board[cell]) ? thawed(board[cell]) : PStarType::Empty;
-        }
-    }
-    settle(board);
-}
-
 /// A lone star counts double, since it must first be brought to another.
 int groupsLeftOn(const PStageData& board) {
     const auto isLone = [&](GridCell cell) { return isColoured(board[cell]) && !isPlayable(board, cell); };
@@ -35,6 +24,17 @@ int groupsLeftOn(const PStageData& board) {
 void settle(PStageData& board) {
     dropBlocks(board);
     closeColumns(board);
+}
+
+void play(PStageData& board, GridCell tap) {
+    if (isRocket(board[tap])) {
+        for (const GridCell cell : rocketLine(board, tap)) board[cell] = PStarType::Empty;
+    } else {
+        for (const GridCell cell : groupAt(board, tap)) {
+            board[cell] = isIced(board[cell]) ? thawed(board[cell]) : PStarType::Empty;
+        }
+    }
+    settle(board);
 }
 
 Taps distinctTaps(const PStageData& board) {

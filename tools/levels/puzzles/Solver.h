@@ -20,3 +20,6 @@ std::optional<Taps> solve(const PStageData& board);
 
 /// Lets the blocks fall and the columns close.
 void settle(PStageData& board);
+
+/// One tap in one-tap mode: the group pops, or the rocket clears its line, and the board settles.
+void play(PStageData& board, GridCell tap);
