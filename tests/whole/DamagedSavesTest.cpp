@@ -106,7 +106,38 @@ std::string garbled(std::string bytes) {
 
 const std::vector<std::string> kDamages{"empty", "cut short", "garbled", "of the wrong type"};
 
-class DamagedSaves : public GameTest, public testing::WithParamInterface<std::tuple<Save, std::string>> {};
+/// Kept in the settings, apart from every other file.
+constexpr int kBalance = 77;
+
+/// Two launches on a damaged file. Each plays through the screens that read it and finds its way back to the
+/// menu, and the balance, which another file keeps, is what it was.
+class DamagedFile : public GameTest {
+protected:
+    void playTwiceThrough(const std::vector<const char*>& screens, bool balanceLostAtFirst = false) {
+        plant("luckystars", kBalance);
+        for (int launch = 0; launch < 2; ++launch) {
+            SCOPED_TRACE(fmt::format("launch {}", launch));
+            play([&](Player& player) {
+                if (!balanceLostAtFirst || launch > 0) {
+                    EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), kBalance);
+                }
+                RandomPlayer someone(player, launch);
+                for (const char* screen : screens) {
+                    SCOPED_TRACE(screen);
+                    player.open(screen);
+                    player.wait(1);
+                    someone.playFor(5);
+                    ASSERT_TRUE(someone.findMainMenu(600));
+                }
+                // Play may have spent some; the next launch is to find what this one stored.
+                settings::setInt("luckystars", kBalance);
+                settings::flush();
+            });
+        }
+    }
+};
+
+class DamagedSaves : public DamagedFile, public testing::WithParamInterface<std::tuple<Save, std::string>> {};
 
 TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
     const auto& [save, damage] = GetParam();
@@ -118,28 +149,8 @@ TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
                                                      {"of the wrong type", ofTheWrongType(save, scratch)}};
     const bool settingsLost = save.name == std::string("settings.db");
     play([](Player&) {});
-    plant("luckystars", 77);
     saves.write(save.name, damaged.at(damage));
-
-    for (int launch = 0; launch < 2; ++launch) {
-        SCOPED_TRACE(fmt::format("launch {}", launch));
-        play([&](Player& player) {
-            if (!settingsLost || launch > 0) {
-                EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), 77);
-            }
-            RandomPlayer someone(player, launch);
-            for (const char* screen : save.screens) {
-                SCOPED_TRACE(screen);
-                player.open(screen);
-                player.wait(1);
-                someone.playFor(5);
-                ASSERT_TRUE(someone.findMainMenu(600));
-            }
-            // Play may have spent some; the next launch is to find what this one stored.
-            settings::setInt("luckystars", 77);
-            settings::flush();
-        });
-    }
+    playTwiceThrough(save.screens, settingsLost);
     if (settingsLost && damage != "empty") {
         EXPECT_TRUE(saves.has("settings.db.corrupt"));
     }
@@ -179,7 +190,7 @@ void PrintTo(const Table& table, std::ostream* out) {
 }
 
 /// The game's own assets, but for one file.
-class DamagedTables : public GameTest, public testing::WithParamInterface<std::tuple<Table, std::string>> {
+class DamagedTables : public DamagedFile, public testing::WithParamInterface<std::tuple<Table, std::string>> {
 protected:
     DamagedTables() {
         namespace fs = std::filesystem;
@@ -209,24 +220,7 @@ TEST_P(DamagedTables, GiveDefaultsForThatTableAlone) {
     play([](Player&) {});
     std::filesystem::remove(assets / table.path);
     assets.write(table.path, damaged.at(damage));
-    plant("luckystars", 77);
-
-    for (int launch = 0; launch < 2; ++launch) {
-        SCOPED_TRACE(fmt::format("launch {}", launch));
-        play([&](Player& player) {
-            EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), 77);
-            RandomPlayer someone(player, launch);
-            for (const char* screen : table.screens) {
-                SCOPED_TRACE(screen);
-                player.open(screen);
-                player.wait(1);
-                someone.playFor(5);
-                ASSERT_TRUE(someone.findMainMenu(600));
-            }
-            settings::setInt("luckystars", 77);
-            settings::flush();
-        });
-    }
+    playTwiceThrough(table.screens);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTable, DamagedTables,
