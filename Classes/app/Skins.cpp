@@ -26,8 +26,7 @@ void showRedBackground(Node* screen, bool shown, int z) {
     if (!shown) {
         screen->removeChildByTag(kRedBackgroundTag);
     } else if (!screen->getChildByTag(kRedBackgroundTag)) {
-        Sprite* sky = screen->add(makeSprite("redbg.png"), windowCenter(), z, kRedBackgroundTag);
-        sky->stretchTo({winSize().width, visibleSize().height});
+        Sprite* sky = screen->add(makeBackdrop("redbg.png"), windowCenter(), z, kRedBackgroundTag);
         fadeInAfter(sky, 0);
     }
 }

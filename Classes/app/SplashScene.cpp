@@ -5,7 +5,10 @@
 
 namespace {
 
+/// The title and the mascot over a clear ground: the sky under them covers the screen whatever its shape.
 constexpr const char* kSplash = "splash.png";
+constexpr const char* kSky = "background_layer0.png";
+constexpr int kSkyZ = -1;
 constexpr const char* kLogo = "tavro_logo.png";
 constexpr float kSplashSeconds = 1;
 constexpr float kLogoSeconds = 1;
@@ -15,7 +18,8 @@ constexpr float kEndCheckInterval = 0.1F;
 
 bool SplashScene::init() {
     if (textures::load(ResourcePath::makeImagePath(kSplash))) {
-        show(kSplash)->stretchTo(visibleSize());
+        show(kSplash);
+        addChild(makeBackdrop(kSky), kSkyZ);
         scheduleOnce(&SplashScene::changeToLogo, kSplashSeconds);
     } else {
         show(kLogo)->stretchTo(visibleSize());

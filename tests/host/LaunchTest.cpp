@@ -1,3 +1,4 @@
+#include "app/ScreenFit.h"
 #include "classic/hub/MainLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -54,6 +55,37 @@ TEST_F(Launching, TheSplashRestsInTheBackgroundAndCanBeClosed) {
         player.foreground();
         EXPECT_TRUE(player.sees("splash.png"));
     });
+}
+
+/// The picture keeps the 2:3 shape of the layout and its middle is the screen's. A sky covers all that shows.
+void expectInShape(const Node* picture, bool covers) {
+    ASSERT_NE(picture, nullptr);
+    const Rect box = picture->worldBox();
+    const Rect screen{visibleOrigin(), visibleSize()};
+    EXPECT_NEAR(box.size.width / box.size.height, kLayoutWidth / kLayoutHeight, 0.01);
+    EXPECT_NEAR(box.center().x, screen.center().x, 0.01);
+    EXPECT_NEAR(box.center().y, screen.center().y, 0.01);
+    if (covers) {
+        EXPECT_TRUE(box.size.width >= screen.size.width - 0.01 &&
+                    box.size.height >= screen.size.height - 0.01);
+    } else {
+        EXPECT_TRUE(box.size.width <= screen.size.width + 0.01 &&
+                    box.size.height <= screen.size.height + 0.01);
+    }
+}
+
+TEST_F(Launching, TheSplashAndTheSkyKeepTheirShapeOnTallAndWideScreens) {
+    for (const desktop::PixelSize frame : {desktop::PixelSize{1080, 2340}, {1536, 2048}, {640, 960}}) {
+        launch.size = frame;
+        play([&](Player& player) {
+            SCOPED_TRACE(frame.width);
+            expectInShape(player.waitFor("splash.png", 0), false);
+            expectInShape(player.find("background_layer0.png"), true);
+            player.wait(2.5);
+            ASSERT_TRUE(player.sees<MainLayer>());
+            expectInShape(player.find("background_layer0.png"), true);
+        });
+    }
 }
 
 TEST_F(Launching, OneVisibleSideIsAlwaysThatOfTheLayout) {

@@ -20,6 +20,22 @@ TEST_F(UnionScreens, TheStartScreenContinuesOnlyASavedGame) {
     });
 }
 
+TEST_F(UnionScreens, TheStartScreensTopRowStaysOnATallScreen) {
+    for (const desktop::PixelSize frame : {desktop::PixelSize{1080, 2340}, {640, 960}, {1536, 2048}}) {
+        play({.size = frame}, [&](Player& player) {
+            player.open("union-start");
+            const Rect screen{visibleOrigin(), visibleSize()};
+            for (const char* picture : {"su_backmenubtn.png", "starPointBack.png", "cup.png"}) {
+                const Node* node = player.find(picture);
+                ASSERT_NE(node, nullptr) << picture;
+                const Rect box = node->worldBox();
+                EXPECT_TRUE(box.minX() >= screen.minX() && box.maxX() <= screen.maxX())
+                    << picture << " at " << frame.width << "x" << frame.height;
+            }
+        });
+    }
+}
+
 TEST_F(UnionScreens, DecliningToContinueWipesTheBoardAndEndsTheGame) {
     play([](Player& player) {
         player.open("union-continue");

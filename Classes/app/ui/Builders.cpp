@@ -9,10 +9,17 @@ NineSlice* makeNineSlice(std::string_view picture, float inset, Size size) {
 }
 
 Sprite* makeBackdrop(std::string_view picture) {
-    Sprite* backdrop = makeSprite(picture);
+    Sprite* backdrop = coveringScreen(makeSprite(picture));
     backdrop->setPosition(windowCenter());
-    backdrop->stretchTo({winSize().width, visibleSize().height});
     return backdrop;
+}
+
+Sprite* coveringScreen(Sprite* picture) {
+    const Size own = picture->getContentSize();
+    if (own.width > 0 && own.height > 0) {
+        picture->setScale(std::max(visibleSize().width / own.width, visibleSize().height / own.height));
+    }
+    return picture;
 }
 
 ColorLayer* makeDimmer(int opacity) {

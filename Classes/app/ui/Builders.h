@@ -20,8 +20,11 @@ inline Vec2 windowCenter() {
 
 Sprite* makeSprite(std::string_view picture);
 NineSlice* makeNineSlice(std::string_view picture, float inset, Size size);
-/// A picture stretched over the whole screen, already in its place.
+/// A picture over the whole screen, already in its place.
 Sprite* makeBackdrop(std::string_view picture);
+/// Scales a picture evenly until it covers the visible screen, so that a sky keeps its shapes on a taller or
+/// wider screen; what passes the edges is cut off.
+Sprite* coveringScreen(Sprite* picture);
 /// Black over the whole window. It blocks no touch.
 ColorLayer* makeDimmer(int opacity);
 

@@ -70,8 +70,8 @@ void KelvaraEpisode::addScenery() {
     Node* content = scrollView_->getContainer();
     for (int row = -5; row <= 9; ++row) {
         Sprite* tile = makeSprite("Episode/bg_Episode.png");
-        tile->stretchTo({winSize().width, tile->height()});
-        content->add(tile, {windowCenter().x, tile->height() * (row + 0.5F)}, kSkyZ);
+        const float scale = winSize().width / tile->width();
+        content->add(scaled(tile, scale), {windowCenter().x, tile->height() * scale * (row + 0.5F)}, kSkyZ);
     }
     for (const float rise : {-kLayoutHeight, 0.0F, kLayoutHeight}) {
         for (int number = 0; const Crystal& crystal : kCrystals) {

@@ -98,8 +98,7 @@ void MainLayer::readHostOptions() {
 }
 
 void MainLayer::addBackground() {
-    Sprite* sky = add(makeSprite("background_layer0.png"), windowCenter(), kBackgroundZ);
-    sky->stretchTo(visibleSize());
+    Sprite* sky = add(coveringScreen(makeSprite("background_layer0.png")), windowCenter(), kBackgroundZ);
     fadeInAfter(sky, 0);
     if (const int skin = activeSkin(); skin == kSkinWinter || skin == kSkinNewYear) addSnow(this);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ScreenFit.h"
 #include "app/text/LanguageUtil.h"
+#include "app/ui/Builders.h"
 #include "classic/hub/MainLayer.h"
 
 namespace {
@@ -20,7 +21,7 @@ Label* makeLinkLabel(Words text, float chineseSize) {
 
 ColorLayer* makeLinkGround(Size size) {
     ColorLayer* ground = ColorLayer::create(kLinkGround, kOpaque, size);
-    ground->add(Sprite::create("flowRes/night.png"), size.center())->stretchTo(visibleSize());
+    ground->add(coveringScreen(Sprite::create("flowRes/night.png")), size.center());
     return ground;
 }
 

@@ -57,7 +57,9 @@ void puzzleExchange::addRow(Node* panel, int index) {
     panel->add(row, {panel->width() / 2, panel->height() - 45 - 45 * index});
     if (offer.caption) {
         row->add(scaled(makeSprite("lucky_star.png"), 0.8f), {18, 20});
-        row->add(makeOutlinedLabel(offer.caption, 14), {46, 20});
+        // Three points right of the middle between the star and the price, so that a two-character caption
+        // clears the star's points.
+        row->add(makeOutlinedLabel(offer.caption, 14), {49, 20});
     } else {
         row->add(makeSprite("crazy/exchange_lock.png"), {32, 20});
     }

@@ -12,6 +12,8 @@ constexpr Size kPanelSize{262, 350};
 constexpr std::size_t kMostIcons = 5;
 constexpr unsigned kLongNumber = 1'000'000;
 constexpr Color kOrange{249, 110, 17};
+/// The room between the star and the level plate on the strip of the next prize.
+constexpr float kTargetLevelWidth = 50;
 
 void addLevel(Node* panel, unsigned level) {
     panel->add(makeLabel(localized("CurrentLevel"), byLanguage(18, 12)), {38, 316});
@@ -36,7 +38,7 @@ void addMissingExperience(Node* panel, const PersonalProfile& profile) {
 void addNextAward(Node* panel, LevelAward next) {
     Node* strip = panel->add(makeNineSlice("bg_green.png", 10, {230, 26}), {131, 220});
     strip->add(scaled(makeSprite("star_3.png"), 0.42), {15, 14});
-    strip->add(makeLabel(localized("Target level"), byLanguage(12, 8), kOrange), {54, 13});
+    strip->add(fitted(makeLabel(localized("Target level"), 12, kOrange), kTargetLevelWidth), {54, 13});
     Node* plate = strip->add(makeSprite("bg_current_level.png"), {104, 13});
     plate->add(makeLabel(fmt::format("Lv:{}", next.level), 12), plate->middle());
     strip->add(makeLabel(localized("reward"), byLanguage(12, 10), kOrange), {153, 13});

@@ -20,6 +20,9 @@ constexpr Size kPanelSize{282, 330};
 constexpr float kRefreshY = kPanelSize.height - 56;
 constexpr float kRowSpacing = 52;
 constexpr Color kTaskYellow{255, 247, 0};
+/// The progress sits on the row's bar, "task_prob.png", and is set smaller where the bar is too short for it.
+constexpr float kProgressFontSize = 10;
+constexpr float kProgressWidth = 54;
 constexpr PriceLadder kRefreshPrices{5, 8, 10, 10};
 
 int refreshPrice() {
@@ -86,11 +89,12 @@ MissionLayer::Row MissionLayer::addRow(int index) {
     panel_->add(makeSprite("task_prob.png"), {161, bottom - 1});
 
     MenuItem* claim = makeButton("enable_mission.png", {this, &MissionLayer::Done});
-    return {.description = panel_->add(fitted(makeLabel("", 12, kTaskYellow), 176), {160, top}),
-            .award = panel_->add(makeLabel("", 18), {80, bottom}),
-            .progress = panel_->add(makeLabel("", 7), {161, bottom - 1}),
-            .claim = menu_->add(claim, {225, bottom}, 0, index),
-            .takenMark = panel_->add(makeSprite("already_mission.png"), {225, bottom}, 2)};
+    return {
+        .description = panel_->add(fitted(makeLabel("", 12, kTaskYellow), 176), {160, top}),
+        .award = panel_->add(makeLabel("", 18), {80, bottom}),
+        .progress = panel_->add(fitted(makeLabel("", kProgressFontSize), kProgressWidth), {161, bottom - 1}),
+        .claim = menu_->add(claim, {225, bottom}, 0, index),
+        .takenMark = panel_->add(makeSprite("already_mission.png"), {225, bottom}, 2)};
 }
 
 void MissionLayer::onEnter() {

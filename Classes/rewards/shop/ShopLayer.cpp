@@ -39,7 +39,7 @@ bool ShopLayer::init() {
 }
 
 void ShopLayer::addBackground() {
-    add(makeSprite("background_layer0.png"), windowCenter(), kBackgroundZ)->stretchTo(visibleSize());
+    add(makeBackdrop("background_layer0.png"), windowCenter(), kBackgroundZ);
 }
 
 void ShopLayer::addStall() {

@@ -16,8 +16,9 @@ constexpr int kUnavailableOpacity = 120;
 constexpr float kSlideSeconds = 0.5F;
 constexpr Size kTileSize{90, 30};
 
+/// Across, the share is of what shows: a tall screen crops the window at the sides.
 Vec2 shareOfWindow(float x, float y) {
-    return winSize().topRight() * Vec2{x, y};
+    return {visibleOrigin().x + visibleSize().width * x, winSize().height * y};
 }
 
 bool hasSavedGame() {
