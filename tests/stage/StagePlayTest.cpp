@@ -240,6 +240,8 @@ TEST_F(StageGame, TheFirstPlayGuidePopsItsPairAndEndsAtAProp) {
             tapCell(player, EndlessLayer::kGuidePair[0]);
         }
         player.waitFor(localized("endlessguide4"));
+        // The pair's score note is gone before the guide frames the line.
+        EXPECT_FALSE(player.sees(localized("EventheConsumer", 2, 20)));
         EXPECT_EQ(model().score, 20);
         player.tap(kMagicProp.picture);
         EXPECT_FALSE(player.sees(localized("endlessguide4")));
