@@ -1,3 +1,4 @@
+#include "app/text/LanguageUtil.h"
 #include "events/model/ActiveCenterModel.h"
 #include "rewards/slots/Reel.h"
 #include "rewards/slots/SlotLayer.h"
@@ -80,6 +81,19 @@ TEST_F(SlotMachine, TheReelsShowTheAwardAndADoublingOfferPaysItTwice) {
             EXPECT_EQ(hub().getPropNum(award.paidAs) - before, 2 * award.number) << award.type;
         });
     }
+}
+
+TEST_F(SlotMachine, ThePriceStepsAsideForThePrizesTip) {
+    play([](Player& player) {
+        open(player, "slots-double", kPropHammer, 5);
+        const std::string price = localized("slotPrice", 10);
+        EXPECT_TRUE(player.sees(price));
+        player.tap("bg_button1.png");
+        player.waitFor("Hammer ×10");
+        player.wait(0.5);
+        EXPECT_FALSE(player.sees(price));
+        awaitRest(player);
+    });
 }
 
 TEST_F(SlotMachine, ItsButtonsWaitForTheReelsAndTheTip) {
