@@ -106,6 +106,22 @@ std::string garbled(std::string bytes) {
 
 const std::vector<std::string> kDamages{"empty", "cut short", "garbled", "of the wrong type"};
 
+/// The file as each damage leaves it.
+std::string damagedForm(const std::string& damage, const std::string& whole, const std::string& wrongType) {
+    if (damage == "empty") return "";
+    if (damage == "cut short") return whole.substr(0, whole.size() / 2 + 1);
+    if (damage == "garbled") return garbled(whole);
+    return wrongType;
+}
+
+/// A case's name: the file and the damage, with what a test name may not hold as underscores.
+std::string caseName(std::string_view file, std::string_view damage) {
+    std::string name = fmt::format("{}_{}", file, damage);
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
 /// Kept in the settings, apart from every other file.
 constexpr int kBalance = 77;
 
@@ -143,13 +159,9 @@ TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
     const auto& [save, damage] = GetParam();
     const TempFolder scratch;
     const std::string whole = wholeFile(save, scratch);
-    const std::map<std::string, std::string> damaged{{"empty", ""},
-                                                     {"cut short", whole.substr(0, whole.size() / 2 + 1)},
-                                                     {"garbled", garbled(whole)},
-                                                     {"of the wrong type", ofTheWrongType(save, scratch)}};
     const bool settingsLost = save.name == std::string("settings.db");
     play([](Player&) {});
-    saves.write(save.name, damaged.at(damage));
+    saves.write(save.name, damagedForm(damage, whole, ofTheWrongType(save, scratch)));
     playTwiceThrough(save.screens, settingsLost);
     if (settingsLost && damage != "empty") {
         EXPECT_TRUE(saves.has("settings.db.corrupt"));
@@ -159,11 +171,7 @@ TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,
                          testing::Combine(testing::ValuesIn(kSaves), testing::ValuesIn(kDamages)),
                          [](const auto& info) {
-                             std::string name =
-                                 fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
+                             return caseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
 
 struct Table {
@@ -212,25 +220,17 @@ TEST_P(DamagedTables, GiveDefaultsForThatTableAlone) {
     const auto& [table, damage] = GetParam();
     const std::string whole = *engine::files::read(assets / table.path);
     const bool isJson = std::string_view(table.path).ends_with(".json");
-    const std::map<std::string, std::string> damaged{
-        {"empty", ""},
-        {"cut short", whole.substr(0, whole.size() / 2 + 1)},
-        {"garbled", garbled(whole)},
-        {"of the wrong type", isJson ? "1,2,3\n\"a\",b,\n" : R"({"level":[1,2],"stage":"x"})"}};
+    const std::string wrongType = isJson ? "1,2,3\n\"a\",b,\n" : R"({"level":[1,2],"stage":"x"})";
     play([](Player&) {});
     std::filesystem::remove(assets / table.path);
-    assets.write(table.path, damaged.at(damage));
+    assets.write(table.path, damagedForm(damage, whole, wrongType));
     playTwiceThrough(table.screens);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTable, DamagedTables,
                          testing::Combine(testing::ValuesIn(kTables), testing::ValuesIn(kDamages)),
                          [](const auto& info) {
-                             std::string name =
-                                 fmt::format("{}_{}", std::get<0>(info.param).path, std::get<1>(info.param));
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
+                             return caseName(std::get<0>(info.param).path, std::get<1>(info.param));
                          });
 
 }  // namespace
