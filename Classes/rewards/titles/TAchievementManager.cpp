@@ -147,6 +147,10 @@ void TAchievementManager::removeButton() {
     dot_ = nullptr;
 }
 
+void TAchievementManager::fadeButtonOut(float seconds) {
+    if (buttonMenu) buttonMenu->runAction(act::fadeTo(seconds, 0));
+}
+
 void TAchievementManager::setButtonEnabled(bool enabled) {
     if (buttonMenu) buttonMenu->setEnabled(enabled);
 }

@@ -43,6 +43,8 @@ public:
     void createButton(Vec2 point);
     void removeButton();
     void setButtonEnabled(bool enabled);
+    /// With the menu that it stands beside.
+    void fadeButtonOut(float seconds);
 
 private:
     void loadAchievementData();
