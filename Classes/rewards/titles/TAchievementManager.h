@@ -45,6 +45,8 @@ public:
     void setButtonEnabled(bool enabled);
     /// With the menu that it stands beside.
     void fadeButtonOut(float seconds);
+    /// In the world; none while the menu is not up.
+    std::optional<Rect> buttonBox() const;
 
 private:
     void loadAchievementData();
