@@ -73,11 +73,8 @@ def score_tag(color):
 
 
 def score_digits():
-    """Widened to fill their cells, since they are shown very small."""
-    canvas = Canvas(100, 12)
-    for digit in range(10):
-        canvas.fill(text_shape(str(digit), 14.5).scaled(1.2, 1).moved(10 * digit + 5, 6), WHITE)
-    return canvas
+    """Plain, since they are shown very small."""
+    return digit_strip("0123456789", 10, 12, WHITE, None, size=14.5)
 
 
 def rain():
