@@ -161,6 +161,7 @@ PICTURES = {
     "retryText.png": worded(caption, "Retry", "重玩", "重玩"),
     "continueText.png": worded(caption, "Continue", "继续", "繼續"),
     "resultText.png": worded(partial(caption, width=90), "Rescue", "立即拯救", "立即拯救"),
+    "video_icon.png": lambda: icon("video", 28),
     # The rules page.
     "text_play_guide.png": worded(dialog_title, "How to Play", "玩法说明", "玩法說明"),
     "endless_guide1.png": popping_diagram,
