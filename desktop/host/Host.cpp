@@ -1,9 +1,8 @@
 #include "desktop/host/Host.h"
 
-#include <cstdio>
-
 #include "classic/hub/AnalyticsMailbox.h"
 #include "classic/hub/MainLayer.h"
+#include "desktop/host/Logging.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Writer.h"
@@ -15,10 +14,7 @@ namespace desktop {
 Host::Host(const Options& options, PixelSize frame, Listener listener)
     : listener_(std::move(listener)),
       platform_(options, [this](const auto& event) { noteAnalytics(event); }) {
-    if (options.verbose) {
-        setLogSink(
-            [](LogLevel, std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); });
-    }
+    startLogging(options);
     setPlatform(&platform_);
     AppDelegate::applicationDidFinishLaunching({frame.width, frame.height});
     MainLayer::setMessage(kReplyShopAvailable);
