@@ -6,6 +6,7 @@
 #include "app/widgets/GuideLayout.h"
 #include "app/widgets/NewPlayerGuide.h"
 #include "app/widgets/ZivarLoadingTips.h"
+#include "stage/select/StageGiftLayer.h"
 #include "tests/hub/HubTest.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST_F(Widgets, ADigitStripSetsTheDigitsOfANumberAsCloseAsTheLettersOfAWord) {
         Size cell;
         char first;
     };
-    constexpr std::array kStrips{Strip{"endLess/num_text.png", {12, 15}, '/'},
+    constexpr std::array kStrips{Strip{"endLess/num_text.png", StageGiftLayer::kStarDigitCell, '/'},
                                  Strip{"text_highscore.png", {10, 12}, '0'},
                                  Strip{"ui_stage/text_stage_num.png", {18, 22}, '0'}};
     // A wider gap, as a share of the cell, splits a number into its digits.

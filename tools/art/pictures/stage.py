@@ -174,7 +174,7 @@ PICTURES = {
     "title_gift.png": worded(ribbon_title, "Star Gifts", "星星礼包", "星星禮包"),
     "bg_num.png": lambda: panel(30, 23, darker(NIGHT, 0.3), 9, GOLD),
     "icon_0.png": lambda: icon("lucky_star", 30),
-    "num_text.png": lambda: digit_strip("/0123456789", 12, 15),
+    "num_text.png": lambda: digit_strip("/0123456789", 10, 15),
     "gift_normal.png": gift_card,
     "gift_lock.png": partial(lock_veil, GIFT_CARD, 12, darker(FRAME, 0.2), 0.58, 22, 61, 13),
 }
