@@ -13,6 +13,15 @@ namespace {
 
 constexpr int kBusyMilliseconds = 2000;
 
+/// A table's columns in their order: the name, the place in the primary key, and whether an insert may leave
+/// the column out.
+constexpr const char* kColumnsOf =
+    "SELECT lower(c.name), c.pk, c.\"notnull\" = 0 OR c.dflt_value IS NOT NULL "
+    "FROM sqlite_master AS t, pragma_table_info(t.name) AS c "
+    "WHERE t.type = 'table' AND t.name = ? COLLATE NOCASE ORDER BY c.cid";
+constexpr const char* kTablesOf =
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'";
+
 using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 struct Binder {
@@ -46,6 +55,15 @@ SqlRow rowOf(sqlite3_stmt* statement) {
     return row;
 }
 
+bool isSameColumn(const SqlRow& wanted, const SqlRow& found) {
+    return wanted[0] == found[0] && wanted[1] == found[1];
+}
+
+/// A column that the game does not know is harmless while no key holds it and an insert may leave it out.
+bool isSpareColumn(const SqlRow& found) {
+    return found[1].asInt() == 0 && found[2].asBool();
+}
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -77,6 +95,35 @@ void Database::moveAsideAndBeginAnew() {
     }
 }
 
+bool Database::createTables(const std::vector<std::string>& schema, const std::function<void()>& widen) {
+    const std::scoped_lock lock(mutex_);
+    if (!isOpen()) return false;
+    // A table that could not be made, as on a full disk, is no sign of another shape.
+    if (!runAll(schema)) return false;
+    if (widen) widen();
+    Database expected(":memory:");
+    if (expected.runAll(schema) && hasTablesOf(expected)) return true;
+    logError("{} holds tables of another shape", path_);
+    moveAsideAndBeginAnew();
+    return runAll(schema);
+}
+
+bool Database::runAll(const std::vector<std::string>& statements) {
+    return std::ranges::all_of(statements, [this](const std::string& each) { return execute(each); });
+}
+
+bool Database::hasTablesOf(Database& expected) {
+    for (const SqlRow& table : expected.query(kTablesOf)) {
+        const std::vector<SqlRow> wanted = expected.query(kColumnsOf, {table[0]});
+        const std::vector<SqlRow> found = query(kColumnsOf, {table[0]});
+        if (found.size() < wanted.size() ||
+            !std::equal(wanted.begin(), wanted.end(), found.begin(), isSameColumn) ||
+            !std::all_of(found.begin() + std::ssize(wanted), found.end(), isSpareColumn))
+            return false;
+    }
+    return true;
+}
+
 int Database::open() {
     sqlite3* opened = nullptr;
     int status = sqlite3_open(path_.c_str(), &opened);
@@ -84,8 +131,10 @@ int Database::open() {
     if (status != SQLITE_OK) return status;
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
 
+    // Unlike the quick check, this one finds an index that has lost a key, which would let a replacing
+    // write add a second row. On a store of the usual size it costs a few milliseconds.
     std::vector<SqlRow> verdict;
-    status = run("PRAGMA quick_check(1)", {}, &verdict);
+    status = run("PRAGMA integrity_check(1)", {}, &verdict);
     if (status != SQLITE_OK) return status;
     if (verdict.empty() || verdict[0][0].asText() != "ok") return SQLITE_CORRUPT;
 

@@ -191,6 +191,19 @@ TEST_F(ClassicSaves, TheOldSaveStaysWhileItsNewFileCannotBeWritten) {
     });
 }
 
+TEST_F(ClassicSaves, ADatabaseOfAnotherShapeIsBegunAnewAndKeepsTheCountersFromThenOn) {
+    withoutGame([] {
+        Database(files::writable("classics.db"))
+            .execute("CREATE TABLE CLASSIC(ID INTEGER PRIMARY KEY, score INT)");
+    });
+    plantGame({{"RRG"}, 1200, 1, 1100});
+    play([](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(slot().stageOriginScore, 1100);
+    });
+    EXPECT_TRUE(saves.has("classics.db.corrupt"));
+}
+
 TEST_F(ClassicSaves, ARuinedDatabaseCostsOnlyTheCounters) {
     plantGame({{"RRG"}, 1200, 1, 1100});
     saves.write("classics.db-wal", "");

@@ -1,6 +1,7 @@
 #include "app/Utils.h"
 #include "classic/hub/MainLayer.h"
 #include "events/model/ActiveCenterFile.h"
+#include "events/model/Columns.h"
 #include "tests/events/EventsTest.h"
 
 namespace {
@@ -53,12 +54,21 @@ TEST_F(EventsStore, AReplyComesBackAfterARestartWithoutWhatIsNotRunning) {
 }
 
 TEST_F(EventsStore, AnEarlyFileIsWidenedAndReadByPosition) {
-    std::string columns = "0 AS c0";
-    for (int column = 1; column < 57; ++column) {
-        const bool isOtherAwardTime = column >= 32 && column <= 38 && column != 34;
-        columns += fmt::format(", {} AS c{}", isOtherAwardTime ? 0 : column, column);
-    }
-    executeSql("CREATE TABLE Active AS SELECT " + columns);
+    withoutGame([] {
+        AwardTimes awardTimes{};
+        const Table active = tableOf(*AtModel::create(), awardTimes);
+        const auto early = std::span(active.columns).first(active.columns.size() - kLateActiveColumns);
+        std::string columns = "ID INTEGER PRIMARY KEY";
+        std::string values = "0";
+        for (int column = 1; column <= std::ssize(early); ++column) {
+            const bool isOtherAwardTime = column >= 32 && column <= 38 && column != 34;
+            columns += fmt::format(", \"{}\"", early[column - 1].name);
+            values += fmt::format(", {}", isOtherAwardTime ? 0 : column);
+        }
+        Database store(files::writable("activecenter.db"));
+        EXPECT_TRUE(store.execute(fmt::format("CREATE TABLE Active({})", columns)));
+        EXPECT_TRUE(store.execute(fmt::format("INSERT INTO Active VALUES({})", values)));
+    });
     withoutGame([&] {
         const AtModel& events = *model().atModel;
         EXPECT_EQ(events.o_rewards[3].amount, 8);

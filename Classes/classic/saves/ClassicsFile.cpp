@@ -127,7 +127,7 @@ void ClassicsFile::saveOldBestScore(int best) {
 
 bool ClassicsFile::db_OpenDatabase() {
     database_.emplace(files::writable("classics.db"));
-    return database_->isOpen() && database_->execute(kCreateTable);
+    return database_->createTables({kCreateTable});
 }
 
 void ClassicsFile::db_query(ClassicSlots& slots) {
