@@ -2,6 +2,7 @@
 #include "classic/hub/MainLayer.h"
 #include "events/model/ActiveCenterFile.h"
 #include "events/model/Columns.h"
+#include "events/server/ActiveHttpRequest.h"
 #include "tests/events/EventsTest.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(EventsStore, AReplyReplacesOnlyTheTablesItCarried) {
     });
 }
 
-TEST_F(EventsStore, ANewDayReopensTheChallengesForGoodEvenWithNoWriteBack) {
+TEST_F(EventsStore, ANewDayReopensTheChallengesForGoodOnceATabIsOn) {
     play([](Player& player) {
         receive(player);
         EXPECT_EQ(model().updateChallengeProgress(ChallengeCellModel::kStarUnion, 1500, 0, false), nullptr);
@@ -118,15 +119,20 @@ TEST_F(EventsStore, ANewDayReopensTheChallengesForGoodEvenWithNoWriteBack) {
         done->state = GoalRecord::kClaimed;
         ActiveCenterFile::saveData();
     });
-    withoutGame([] { EXPECT_TRUE(model().challenges.at(1)->isClaimed()); });
     launch.clock += Launch::kDay;
-    for (int start = 0; start < 2; ++start) {
-        withoutGame([] {
-            EXPECT_FALSE(model().challenges.at(1)->isClaimed());
-            EXPECT_EQ(model().challenges.at(1)->progress, 0);
-            EXPECT_EQ(settings::getString("ActiveChallengeTime"), std::to_string(wallClock()));
-        });
-    }
+    const auto expectReopened = [](bool reopened) {
+        EXPECT_NE(model().challenges.at(1)->isClaimed(), reopened);
+        EXPECT_EQ(model().challenges.at(1)->progress == 0, reopened);
+        EXPECT_EQ(settings::getString("ActiveChallengeTime") == std::to_string(wallClock()), reopened);
+    };
+    // With every tab off the events are dormant, and the store keeps what it holds.
+    withoutGame([&] { expectReopened(false); });
+    withoutGame([&] {
+        model().switches.fill(true);
+        ActiveHttpRequest::refreshEvents();
+        expectReopened(true);
+    });
+    withoutGame([&] { expectReopened(true); });
 }
 
 }  // namespace

@@ -173,7 +173,9 @@ void ActiveCenterFile::createTables() {
 }
 
 /// The rows are reset before the day is stamped: a stamp without the reset would keep yesterday's claims.
+/// While every tab is off the events are dormant, and the store keeps what it holds.
 void ActiveCenterFile::resetChallengesOnNewDay() {
+    if (!model().isAnyTabOn()) return;
     if (!ActiveCenterModel::getDifTime(wallClock(), ActiveCenterModel::oldChallengeTime).dayChanged) return;
     ActiveCenterModel::isResetChanllenge = !database_->execute("UPDATE CHALLENGE SET progress=0, state=0");
     if (!ActiveCenterModel::isResetChanllenge) stampChallengeReset();
