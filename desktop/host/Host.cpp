@@ -1,5 +1,6 @@
 #include "desktop/host/Host.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include "classic/hub/AnalyticsMailbox.h"
@@ -19,6 +20,9 @@ Host::Host(const Options& options, PixelSize frame, Listener listener)
         setLogSink(
             [](LogLevel, std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); });
     }
+    // Past a limit on the size of files (ulimit -f) a write is to fail as on a full disk, and not end the
+    // game.
+    std::signal(SIGXFSZ, SIG_IGN);
     setPlatform(&platform_);
     AppDelegate::applicationDidFinishLaunching({frame.width, frame.height});
     MainLayer::setMessage(kReplyShopAvailable);

@@ -221,9 +221,10 @@ protected:
     std::map<std::string, std::string> kept;
 };
 
-TEST_F(FailingWrites, OnAFullDiskTheGameGoesOnAndKeepsTheOldSaves) {
+TEST_F(FailingWrites, PastALimitOnTheSizeOfFilesTheGameGoesOnAndKeepsTheOldSaves) {
+    // As a player's shell leaves it, the first write past the limit would end the process.
+    std::signal(SIGXFSZ, SIG_DFL);
     playThrough([] {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit noRoom{0, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &noRoom);
     });
