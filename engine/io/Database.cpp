@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/io/FailedWrites.h"
 #include "engine/io/Writer.h"
 
 namespace engine {
@@ -55,6 +56,18 @@ SqlRow rowOf(sqlite3_stmt* statement) {
     return row;
 }
 
+/// The disk is at fault, not the statement: the folder is read-only or full, or the file cannot be had.
+bool isRefusedByTheDisk(int status) {
+    switch (status & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
+}
+
 bool isSameColumn(const SqlRow& wanted, const SqlRow& found) {
     return wanted[0] == found[0] && wanted[1] == found[1];
 }
@@ -77,8 +90,7 @@ Database::Database(std::string path) : path_(std::move(path)) {
         status = open();
     }
     if (status == SQLITE_OK) return;
-    logError("cannot open {}: {}", path_, sqlite3_errstr(status));
-    connection_.reset();
+    reportCannotOpen(status);
 }
 
 Database::~Database() {
@@ -89,10 +101,13 @@ void Database::moveAsideAndBeginAnew() {
     const std::scoped_lock lock(mutex_);
     connection_.reset();
     moveAside();
-    if (const int status = open(); status != SQLITE_OK) {
-        logError("cannot open {}: {}", path_, sqlite3_errstr(status));
-        connection_.reset();
-    }
+    if (const int status = open(); status != SQLITE_OK) reportCannotOpen(status);
+}
+
+void Database::reportCannotOpen(int status) {
+    logError("cannot open {}: {}", path_, sqlite3_errstr(status));
+    connection_.reset();
+    if (isRefusedByTheDisk(status)) reportFailedWrite();
 }
 
 bool Database::createTables(const std::vector<std::string>& schema, const std::function<void()>& widen) {
@@ -177,6 +192,7 @@ bool Database::runAndReport(std::string_view sql, const std::vector<SqlValue>& v
     const bool explained = connection_ && sqlite3_errcode(connection_.get()) == status;
     logError("SQL error: {}\nsql:{}", explained ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status),
              sql);
+    if (isRefusedByTheDisk(status)) reportFailedWrite();
     return false;
 }
 

@@ -57,6 +57,7 @@ private:
     };
 
     int open();
+    void reportCannotOpen(int status);
     void moveAside() const;
     bool runAll(const std::vector<std::string>& statements);
     /// Whether the tables that `expected` holds are here with at least its columns.

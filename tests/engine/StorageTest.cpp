@@ -83,6 +83,27 @@ TEST_F(Storage, AReplacementThatFailsHalfWayLeavesTheOldFile) {
     EXPECT_EQ(files::read(folder.path().string()), std::nullopt);
 }
 
+TEST_F(Storage, TheGameHearsOnceOfWritesThatTheDiskRefused) {
+    inChildProcess([&] {
+        int heard = 0;
+        onFirstFailedWrite([&] { ++heard; });
+        Database database(folder / "test.db");
+        EXPECT_FALSE(database.execute("CREATE TABLE t(n"));
+        runPostedTasks();
+        EXPECT_EQ(heard, 0) << "a statement's own fault is no failed save";
+
+        fillTheDisk();
+        EXPECT_FALSE(database.execute("CREATE TABLE t(n)"));
+        EXPECT_EQ(heard, 0) << "heard off the game thread";
+        runPostedTasks();
+        EXPECT_EQ(heard, 1);
+        EXPECT_FALSE(files::replace(files::writable("save"), std::string(100, 'x')));
+        runPostedTasks();
+        freeTheDisk();
+        EXPECT_EQ(heard, 1);
+    });
+}
+
 TEST_F(Storage, OnlyFlushedSettingsOutliveAKill) {
     EXPECT_EXIT(
         {

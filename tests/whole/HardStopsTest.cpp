@@ -17,6 +17,8 @@
 
 #include "app/storage/CryptoFile.h"
 #include "app/storage/Json.h"
+#include "app/text/LanguageUtil.h"
+#include "app/widgets/ZivarLoadingTips.h"
 #include "classic/hub/MainLayer.h"
 #include "engine/io/Database.h"
 #include "tests/support/ChildProcess.h"
@@ -228,6 +230,31 @@ TEST_F(FailingWrites, PastALimitOnTheSizeOfFilesTheGameGoesOnAndKeepsTheOldSaves
         const rlimit noRoom{0, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &noRoom);
     });
+    expectTheSavesLoad();
+}
+
+TEST_F(FailingWrites, ThePlayerIsToldOnceThatTheGameCannotBeSaved) {
+    for (const DeviceLanguage language :
+         {DeviceLanguage::English, DeviceLanguage::ChineseMainland, DeviceLanguage::ChineseElsewhere}) {
+        SCOPED_TRACE(testing::PrintToString(language));
+        launch.language = language;
+        play([](Player& player) {
+            const rlimit noRoom{0, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &noRoom);
+            for (int save = 0; save < 3; ++save) {
+                player.background();
+                player.foreground();
+                player.wait(1);
+                const auto* toast = player.find<ZivarLoadingTips>();
+                EXPECT_EQ(toast != nullptr, save == 0) << "save " << save;
+                if (toast) {
+                    EXPECT_TRUE(player.sees("MailBox/tips_fail.png"));
+                    EXPECT_TRUE(player.sees(localized("saveFailed")));
+                }
+                player.wait(5);
+            }
+        });
+    }
     expectTheSavesLoad();
 }
 
