@@ -20,8 +20,7 @@ Host::Host(const Options& options, PixelSize frame, Listener listener)
         setLogSink(
             [](LogLevel, std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); });
     }
-    // Past a limit on the size of files (ulimit -f) a write is to fail as on a full disk, and not end the
-    // game.
+    // A write past the limit on the size of files (ulimit -f) is to fail as on a full disk, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     setPlatform(&platform_);
     AppDelegate::applicationDidFinishLaunching({frame.width, frame.height});

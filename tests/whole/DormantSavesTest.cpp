@@ -96,13 +96,7 @@ protected:
             RandomPlayer someone(player, seed);
             someone.playFor(20);
             ASSERT_TRUE(someone.findMainMenu(600));
-            for (const char* mode : kModes) {
-                player.open(mode);
-                someone.playFor(8);
-                player.background();
-                player.foreground();
-                ASSERT_TRUE(someone.findMainMenu(600)) << mode;
-            }
+            someone.playThrough(kModes, 8);
         });
     }
 };

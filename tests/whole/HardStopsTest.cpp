@@ -199,14 +199,7 @@ protected:
             static std::string log;
             setLogSink([](LogLevel, std::string_view line) { log += line; });
             spoil();
-            RandomPlayer someone(player, 11);
-            for (const char* mode : kModes) {
-                player.open(mode);
-                someone.playFor(20);
-                player.background();
-                player.foreground();
-                ASSERT_TRUE(someone.findMainMenu(600)) << mode;
-            }
+            RandomPlayer(player, 11).playThrough(kModes, 20);
             EXPECT_THAT(log, testing::AnyOf(HasSubstr("cannot write"), HasSubstr("SQL error")));
             setLogSink({});
         });
