@@ -1,5 +1,7 @@
 #include "desktop/host/Host.h"
 
+#include <csignal>
+
 #include "classic/hub/AnalyticsMailbox.h"
 #include "classic/hub/MainLayer.h"
 #include "desktop/host/Logging.h"
@@ -15,6 +17,8 @@ Host::Host(const Options& options, PixelSize frame, Listener listener)
     : listener_(std::move(listener)),
       platform_(options, [this](const auto& event) { noteAnalytics(event); }) {
     startLogging(options);
+    // A write past the limit on the size of files (ulimit -f) is to fail as on a full disk, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     setPlatform(&platform_);
     AppDelegate::applicationDidFinishLaunching({frame.width, frame.height});
     MainLayer::setMessage(kReplyShopAvailable);
