@@ -1,6 +1,7 @@
 #include "app/ResourcePath.h"
 #include "app/ads/AdvManager.h"
 #include "app/effects/Bounce.h"
+#include "app/text/LanguageUtil.h"
 #include "app/ui/Builders.h"
 #include "app/widgets/AlertView.h"
 #include "app/widgets/GuideLayout.h"
@@ -56,6 +57,24 @@ TEST_F(Widgets, AToastReplacesTheLastAndTakesEveryTouchUntilItHasFaded) {
         player.tap(options);
         EXPECT_TRUE(hub().inputLocked);
     });
+}
+
+TEST_F(Widgets, AToastBreaksItsTextIntoLinesOfEvenLengthInEveryLanguage) {
+    for (const auto language :
+         {DeviceLanguage::English, DeviceLanguage::ChineseMainland, DeviceLanguage::ChineseElsewhere}) {
+        play({.language = language}, [](Player& player) {
+            for (const char* key : {"videoNochiance", "fly_video_all", "saveFailed"}) {
+                const std::string text = localized(key);
+                hub().addChild(ZivarLoadingTips::create(text, false, 1));
+                const float width = player.find(text)->getContentSize().width;
+                const Size oneLine = measureText({text, 12.5F});
+                const float lines =
+                    std::round(measureText({text, 12.5F, {width, 0}}).height / oneLine.height);
+                // The widest of even lines is a little more than their share of the text.
+                EXPECT_LE(width, oneLine.width / lines * 1.2F) << text;
+            }
+        });
+    }
 }
 
 TEST_F(Widgets, EveryGuideStepHasATextThatFitsItsPanel) {

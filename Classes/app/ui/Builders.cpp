@@ -57,6 +57,22 @@ Label* makeParagraph(Words text, float fontSize, Size box, HAlign hAlign, VAlign
     return Label::create(std::move(text), FONT_NAME, fontSize, box, hAlign, vAlign);
 }
 
+Label* makeEvenParagraph(Words text, float fontSize, Size box, HAlign hAlign, VAlign vAlign) {
+    constexpr float kCloseEnough = 1;
+    Label* paragraph = makeParagraph(std::move(text), fontSize, {box.width, 0}, hAlign, vAlign);
+    const float height = paragraph->height();
+    // A width that keeps the height keeps the number of lines.
+    float tooNarrow = 0;
+    float wide = box.width;
+    while (wide - tooNarrow > kCloseEnough) {
+        const float width = (tooNarrow + wide) / 2;
+        paragraph->setDimensions({width, 0});
+        (paragraph->height() > height ? tooNarrow : wide) = width;
+    }
+    paragraph->setDimensions({wide, box.height});
+    return paragraph;
+}
+
 MenuItem* makeButton(std::string_view picture, PressHandler onPress) {
     return MenuItem::create(makeSprite(picture), std::move(onPress));
 }
