@@ -47,17 +47,17 @@ Reader slotsReply(const char* offer, const char* award) {
     };
 }
 
+class HostileReplies : public RewardsGame, public testing::WithParamInterface<Case> {
+public:
+    using RewardsGame::configureFrom;
+};
+
 bool timedEventsAccept(Player& player, const std::string& number) {
     LoopbackServer server;
     server.serve("/getLottery", fmt::format(R"([{{"type": 2, "award": "{}", {}}}])", number, kWindow));
     auto& status = ConfigManager::_checkStatus[ConfigManager::kEventTable];
     status = ConfigManager::Download::Wanted;
-    Invite::get()->Server = server.url();
-    ConfigManager::getInstance()->LoadServerConfig();
-    ConfigManager::getInstance()->configReceived = true;
-    player.step();
-    awaitJobs();
-    player.wait(0.1);
+    HostileReplies::configureFrom(server, player);
     return status != ConfigManager::Download::Running;
 }
 
@@ -105,8 +105,6 @@ const std::vector<Case> kReaders{
     {"WeeklyChallengeAward", challengesAccept},
     {"StageTableScore", stageTableAccepts},
 };
-
-class HostileReplies : public RewardsGame, public testing::WithParamInterface<Case> {};
 
 TEST_P(HostileReplies, AreRefusedAsMalformedOnes) {
     play({.language = DeviceLanguage::ChineseMainland}, [](Player& player) {
