@@ -1,5 +1,6 @@
 #include "app/ConfigManager.h"
 
+#include "app/CappedSum.h"
 #include "app/GameConfig.h"
 #include "app/Singleton.h"
 #include "classic/hub/MainLayer.h"
@@ -29,7 +30,7 @@ bool ConfigManager::beginDownload(CheckItems item) {
 }
 
 ConfigManager::ConfigManager()
-    : refreshCount(settings::getInt(kRefreshCountKey)),
+    : refreshCount(settings::getCount(kRefreshCountKey, settings::kLargestCount)),
       shareId(settings::getInt(kShareIdKey, 1)),
       userInvitation(settings::getInt(Invite::kInvitationKey)),
       notice(settings::getString(kNoticeKey, "你消你有礼，精彩活动不能停！")),
@@ -81,6 +82,6 @@ void ConfigManager::ResetRefreshCount() {
 }
 
 void ConfigManager::IncRefreshCount() {
-    ++refreshCount;
+    refreshCount = cappedSum(refreshCount, 1);
     saveRefreshCount();
 }

@@ -76,11 +76,15 @@ bool exists(std::string_view path) {
     return fs::is_regular_file(fullPath(path), ignored);
 }
 
-std::optional<std::string> read(std::string_view path) {
+std::optional<std::string> read(std::string_view path, std::size_t most) {
     if (!exists(path)) return std::nullopt;
     std::ifstream file(fullPath(path), std::ios::binary | std::ios::ate);
     const std::streamsize size = file.tellg();
     if (size < 0) return std::nullopt;
+    if (static_cast<std::size_t>(size) > most) {
+        logError("{} is too long to be read: {} bytes", fullPath(path), size);
+        return std::nullopt;
+    }
     std::string contents(size, '\0');
     if (!file.seekg(0).read(contents.data(), size)) return std::nullopt;
     return contents;

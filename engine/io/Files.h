@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@ std::string writable(std::string_view name);
 
 std::string fullPath(std::string_view path);
 bool exists(std::string_view path);
-std::optional<std::string> read(std::string_view path);
+
+/// Far above any file that the game ships or writes, and any reply that it keeps.
+inline constexpr std::size_t kLargestFile = 8 << 20;
+
+/// Nothing for a file that is missing or longer than `most` bytes; the length is looked at before reading.
+std::optional<std::string> read(std::string_view path, std::size_t most = kLargestFile);
 
 /// Replaces a file all at once, or logs why not and leaves the old one as it was.
 bool replace(std::string_view path, std::string_view contents);

@@ -1,5 +1,6 @@
 #include "engine/io/Settings.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -74,6 +75,11 @@ bool getBool(std::string_view key, bool fallback) {
 int getInt(std::string_view key, int fallback) {
     const SqlValue* value = store().find(key);
     return value ? value->asInt() : fallback;
+}
+
+int getCount(std::string_view key, int most, int fallback) {
+    const SqlValue* value = store().find(key);
+    return static_cast<int>(std::clamp<std::int64_t>(value ? value->asInt64() : fallback, 0, most));
 }
 
 std::int64_t getInt64(std::string_view key, std::int64_t fallback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace engine::settings {
 bool has(std::string_view key);
 bool getBool(std::string_view key, bool fallback = false);
 int getInt(std::string_view key, int fallback = 0);
+/// A count that play keeps between 0 and `most`, such as a balance, a number of uses or a stage reached. A
+/// stored value outside that range was not written by play: a negative count is none, a larger one `most`.
+int getCount(std::string_view key, int most, int fallback = 0);
+/// The ceiling of a count that only the range of an int bounds.
+inline constexpr int kLargestCount = std::numeric_limits<int>::max();
 std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0);
 float getFloat(std::string_view key, float fallback = 0);
 std::string getString(std::string_view key, std::string_view fallback = {});

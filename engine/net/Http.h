@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
 
 namespace engine {
+
+/// Far above any reply that a server of the game sends.
+inline constexpr std::size_t kLongestReply = 4 << 20;
 
 struct HttpRequest {
     std::string url;
@@ -15,6 +19,8 @@ struct HttpRequest {
     int connectTimeoutSeconds = 0;
     /// Only connects, and sends nothing.
     bool connectOnly = false;
+    /// A longer body ends the transfer as failed, and none of it is kept.
+    std::size_t longestBody = kLongestReply;
 };
 
 struct HttpResponse {

@@ -101,6 +101,16 @@ bool overflows(PangoLayout* layout, const TextBlock& block) {
     return tooTall || (block.maxWidth > 0 && size.width > block.maxWidth);
 }
 
+/// A text that is too long even at the smallest size ends in an ellipsis where its box or width ends.
+void cutToFit(PangoLayout* layout, const TextBlock& block) {
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    if (block.maxWidth > 0 && (block.box.width <= 0 || block.box.width > block.maxWidth)) {
+        pango_layout_set_width(layout, toPango(block.maxWidth));
+    }
+    // A negative height is a count of lines.
+    pango_layout_set_height(layout, block.box.height > 0 ? toPango(block.box.height) : -1);
+}
+
 Layout layOut(const TextBlock& block) {
     constexpr std::array kAlignments{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     Layout layout(pango_layout_new(sharedContext()));
@@ -111,8 +121,11 @@ Layout layOut(const TextBlock& block) {
 
     for (float size = std::max(block.fontSize, 1.0F);; size *= kShrinkStep) {
         setFont(layout.get(), size);
-        if (size <= kSmallestFontSize || !overflows(layout.get(), block)) return layout;
+        if (!overflows(layout.get(), block)) return layout;
+        if (size <= kSmallestFontSize) break;
     }
+    cutToFit(layout.get(), block);
+    return layout;
 }
 
 Size sizeOf(PangoLayout* layout, const TextBlock& block) {

@@ -50,6 +50,21 @@ TEST_F(Http, ADownloadIsAppliedOnTheGameThreadAndOnlyWithStatus200AndABody) {
     EXPECT_TRUE(answers == std::vector{longBody});
 }
 
+TEST_F(Http, ABodyAboveTheLongestReplyIsAFailedDownload) {
+    const std::string longest(kLongestReply, 'x');
+    server.serve("/longest", longest);
+    server.serve("/too-long", longest + 'x');
+    for (const char* path : {"/too-long", "/longest"}) {
+        download(server.url(path), [&](const std::string& body) { answers.push_back(body); });
+    }
+    deliver();
+    EXPECT_TRUE(answers == std::vector{longest});
+
+    const HttpResponse refused = fetch({.url = server.url("/too-long")});
+    EXPECT_FALSE(refused.succeeded());
+    EXPECT_TRUE(refused.body.empty());
+}
+
 TEST_F(Http, TheBlockingHelperTellsARefusalFromAnErrorPage) {
     NetworkHelper lost(server.url("/lost"));
     EXPECT_TRUE(lost.CheckConnection());

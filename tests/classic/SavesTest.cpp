@@ -1,4 +1,5 @@
 #include "app/storage/CryptoFile.h"
+#include "classic/board/Scoring.h"
 #include "classic/saves/SaveRecord.h"
 #include "classic/states/LifeLayer.h"
 #include "tests/classic/ClassicGame.h"
@@ -20,7 +21,7 @@ std::vector<std::int32_t> oldRecord() {
 
 TEST(ClassicRecord, EveryFieldLiesAtItsOffset) {
     const ClassicsData game{.stage = 3,
-                            .score = 0x01020304,
+                            .score = 0x00010203,
                             .state = ResumePoint::Play,
                             .bestScore = 9,
                             .maxStage = 7,
@@ -29,7 +30,7 @@ TEST(ClassicRecord, EveryFieldLiesAtItsOffset) {
                             .cells = gridOf({"P.", ".B"})};
     const std::string bytes = encodeSlotRecord(game);
     ASSERT_EQ(bytes.size(), 1224);
-    EXPECT_EQ(bytes.substr(0, 24), std::string("\3\0\0\0\4\3\2\1\2\0\0\0\11\0\0\0\7\0\0\0\0\1\0\0", 24));
+    EXPECT_EQ(bytes.substr(0, 24), std::string("\3\0\0\0\3\2\1\0\2\0\0\0\11\0\0\0\7\0\0\0\0\1\0\0", 24));
     EXPECT_EQ(bytes.substr(24, 4), "\xff\xff\xff\xff");
     EXPECT_EQ(bytes[24 + 12], 2);
     EXPECT_EQ(bytes[24 + 120], 4);
@@ -50,6 +51,38 @@ TEST(ClassicRecord, ASenselessGameIsNotOfferedButItsBestScoreStays) {
         decodeSlotRecord(bytes, read);
         EXPECT_FALSE(read.inProgress) << "offset " << offset;
         EXPECT_EQ(read.bestScore, 9);
+    }
+}
+
+TEST(ClassicRecord, NumbersThatPlayCannotReachOfferNoGameAndNoBest) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const ClassicsData game{.stage = 3,
+                            .score = 9000,
+                            .state = ResumePoint::Play,
+                            .bestScore = 9000,
+                            .maxStage = 3,
+                            .inProgress = true,
+                            .cells = gridOf({"R"})};
+    for (const int hostile : {-3, kLeast, kMost, 1'000'000'000}) {
+        SCOPED_TRACE(hostile);
+        for (int ClassicsData::*field : {&ClassicsData::stage, &ClassicsData::score}) {
+            ClassicsData changed = game;
+            changed.*field = hostile;
+            ClassicsData read;
+            decodeSlotRecord(encodeSlotRecord(changed), read);
+            EXPECT_FALSE(read.inProgress);
+            EXPECT_EQ(read.bestScore, 9000);
+        }
+        ClassicsData changed = game;
+        changed.bestScore = changed.maxStage = hostile;
+        ClassicsData read;
+        decodeSlotRecord(encodeSlotRecord(changed), read);
+        EXPECT_TRUE(read.inProgress);
+        EXPECT_GE(read.bestScore, 0);
+        EXPECT_LE(read.bestScore, mostScoreThrough(kLastStage));
+        EXPECT_GE(read.maxStage, 0);
+        EXPECT_LE(read.maxStage, kLastStage);
     }
 }
 

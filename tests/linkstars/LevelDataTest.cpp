@@ -56,6 +56,13 @@ TEST(LinkProgress, AWinOpensTheNextLevelAndLowersNothing) {
     }
 }
 
+TEST(LinkProgress, ResultsThatPlayNeverStoresOpenTheLevelAndNoMore) {
+    const PackageProgress progress("level1|7;level2|-1;level3|2147483648;level4|2;level99|2;level0|2");
+    for (const int level : {1, 2, 3}) EXPECT_EQ(progress.resultOf(level), kLevelOpen) << level;
+    EXPECT_EQ(progress.resultOf(4), kLevelPerfect);
+    EXPECT_EQ(progress.perfectCount(30), 1) << "only the package's own levels count";
+}
+
 TEST(LinkLevels, OnlyAnExactCoverByUnbrokenPathsIsPlayable) {
     EXPECT_TRUE((LinkLevel{2, 2, {{0, 1}, {3, 2}}}.isPlayable()));
     LinkLevel tooColourful{LinkLevel::kMaxPaths + 1, 2};

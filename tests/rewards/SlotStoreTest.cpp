@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "rewards/slots/Solts.h"
 #include "tests/rewards/RewardsGame.h"
 
@@ -78,6 +80,22 @@ TEST_F(SlotStore, DrawsFollowTheWeights) {
     withoutGame([] {
         store().db_insertAward(0, 1, -6);
         EXPECT_EQ(store().getAward(), Solts::AwardItem{});
+    });
+}
+
+TEST_F(SlotStore, HeavyWeightsAreDrawnWithoutAPoolOfThem) {
+    withoutGame([] {
+        const auto peakKilobytes = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return usage.ru_maxrss;
+        };
+        constexpr int kHeavy = 1'000'000;
+        constexpr long kLeewayKilobytes = 16 << 10;
+        for (int award = 0; award < 16; ++award) store().db_insertAward(0, award, kHeavy);
+        const long before = peakKilobytes();
+        EXPECT_EQ(store().getAward().weight, kHeavy);
+        EXPECT_LT(peakKilobytes(), before + kLeewayKilobytes);
     });
 }
 

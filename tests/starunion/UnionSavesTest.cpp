@@ -72,6 +72,15 @@ TEST_F(UnionSaves, AMalformedGameIsNoSaveButKeepsItsBestScore) {
     }
 }
 
+TEST_F(UnionSaves, ScoresBelowNothingAreNone) {
+    const Tray tray{kSingle, kSingle, kSingle};
+    saves.write(kSave, saveText({"1........."}, tray, -5, -77));
+    withoutGame([&] {
+        EXPECT_FALSE(JsonFile::readAndParseFile(kSave));
+        EXPECT_EQ(starUnion().highScore, 0);
+    });
+}
+
 TEST_F(UnionSaves, GivingUpASavedGameKeepsItsScoreAsTheBest) {
     saves.write(kSave, saveText(kBoard, {kSingle, kSingle, kSingle}, 300, 120));
     play([](Player& player) {

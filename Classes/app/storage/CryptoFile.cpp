@@ -5,6 +5,8 @@
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+/// Far above the text of any record, the longest of which holds a best score for each stage.
+constexpr std::size_t kLongestText = 256 << 10;
 
 }  // namespace
 
@@ -17,7 +19,7 @@ bool CryptoFile::write(std::span<const std::byte> record) const {
 }
 
 std::size_t CryptoFile::read(std::span<std::byte> buffer) const {
-    std::string bytes = _base64_decode(files::read(path_).value_or(""));
+    std::string bytes = _base64_decode(files::read(path_, kLongestText).value_or(""));
     _decrypt(bytes);
     std::ranges::copy(std::as_bytes(std::span(bytes)).first(std::min(bytes.size(), buffer.size())),
                       buffer.begin());

@@ -1,5 +1,7 @@
 #include "classic/archive/StageManager.h"
 
+#include "classic/board/Scoring.h"
+
 namespace {
 
 /// Every game starts at the first stage anyway.
@@ -7,6 +9,12 @@ constexpr int kFirstArchivedStage = 2;
 constexpr std::array kEarlyTargets{0, 1000, 3000, 6000, 8000, 10000, 13000, 15000, 17000, 20000};
 /// For the first stage of each ten; each further one costs a star more.
 constexpr std::array kDecadePrices{2, 3, 4, 5, 6, 8, 10, 12, 14, 16};
+
+/// Archived stages count from 1. A row that no game can have reached is left out.
+bool isReachable(int stage, int score) {
+    return stage >= kFirstArchivedStage && stage <= kLastStage + 1 && score >= 0 &&
+           score <= mostScoreThrough(stage - 1);
+}
 
 }  // namespace
 
@@ -42,7 +50,9 @@ std::vector<StageData> StageManager::db_query_all() {
     for (const SqlRow& row :
          database_.query("SELECT STAGE, SCORE, STATE, TIMESTAMP FROM STAGEDATAS ORDER BY STAGE ASC")) {
         const auto state = row[2].asInt() == StageData::kNew ? StageData::kNew : StageData::kSeen;
-        stages.push_back({row[0].asInt(), row[1].asInt(), state, row[3].asInt64()});
+        const int stage = row[0].asInt();
+        const int score = row[1].asInt();
+        if (isReachable(stage, score)) stages.push_back({stage, score, state, row[3].asInt64()});
     }
     return stages;
 }

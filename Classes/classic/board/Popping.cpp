@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "app/CappedSum.h"
 #include "app/ScreenFit.h"
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
@@ -45,7 +46,7 @@ void MainLayer::saveDataForUndo(const std::vector<Block*>& group) {
 }
 
 void MainLayer::popBlock(Block* star) {
-    score += star->subScore;
+    score = cappedSum(score, star->subScore);
     if (star->subScore > 0) star->createSubScoreTo(kSubScoreTarget);
     createBlockParticlesAt(star->getPosition(), star->color);
     addPopForce(star, kPopForce);

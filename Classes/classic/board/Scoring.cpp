@@ -5,7 +5,7 @@
 #include <cmath>
 
 int stageBonus(int starsLeft, bool revived) {
-    const int full = revived ? 2500 : 2000;
+    const int full = revived ? kFullRevivedBonus : kFullBonus;
     return std::max(0, full - full / 100 * starsLeft * starsLeft);
 }
 

@@ -44,7 +44,7 @@ Sprite* makeAnimated(std::string_view pattern, int first, int count, float secon
 }  // namespace
 
 void FlyVideo::loadFlyStage() {
-    _allowFlyStage = settings::getInt(kFlyStageKey, 1);
+    _allowFlyStage = settings::getCount(kFlyStageKey, settings::kLargestCount, 1);
 }
 
 void FlyVideo::saveFlyStage(int firstStage) {

@@ -1,7 +1,6 @@
 // The lucky stars and the props that all modes share, and the classic game's buttons for them.
 
-#include <limits>
-
+#include "app/CappedSum.h"
 #include "app/ads/AdvManager.h"
 #include "app/ui/Builders.h"
 #include "app/widgets/BalanceLabel.h"
@@ -16,6 +15,8 @@ constexpr const char* kStartedBeforeKey = "isFirstPlay";
 constexpr const char* kFirstGuideKey = "showguide_5.0.0";
 constexpr int kStartingStars = 20;
 constexpr int kStartingStarsInTest = 300;
+/// Gains add up to the largest int and stay there.
+constexpr int kMostOfAProp = settings::kLargestCount;
 
 constexpr int kPropMenuZ = 2;
 constexpr int kPropMenuTag = 1003;
@@ -51,10 +52,6 @@ void reportCount(PROPTYPE kind, int count) {
     }
 }
 
-int cappedSum(int a, int b) {
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 PROPTYPE MainLayer::getPropTypeByID(int rewardId) {
@@ -68,7 +65,7 @@ void MainLayer::loadData() {
     settings::setBool(kFirstGuideKey, false);
 
     if (settings::getBool(kStartedBeforeKey)) {
-        luckyStars = settings::getInt(kBalanceKey);
+        luckyStars = settings::getCount(kBalanceKey, kMostOfAProp);
         rocketUseCount = 0;
         boomUseCount = 0;
         saveRocketUsedCount();
@@ -89,7 +86,7 @@ void MainLayer::saveData() {
 void MainLayer::loadPropNum() {
     for (int number = kPropHammer; number <= kPropLastKind; ++number) {
         const auto kind = static_cast<PROPTYPE>(number);
-        propCounts[kind] = settings::getInt(keyOf(kind), kind <= kPropHint ? 1 : 0);
+        propCounts[kind] = settings::getCount(keyOf(kind), kMostOfAProp, kind <= kPropHint ? 1 : 0);
     }
 }
 
@@ -117,7 +114,7 @@ void MainLayer::addProp(PROPTYPE kind, int count) {
 }
 
 bool MainLayer::removeProp(PROPTYPE kind, int count) {
-    if (!checkPropEnough(kind, count)) return false;
+    if (count < 0 || !checkPropEnough(kind, count)) return false;
     storePropNum(kind, getPropNum(kind) - count);
     refreshProp(kind);
     reportCount(kind, getPropNum(kind));

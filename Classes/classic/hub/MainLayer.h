@@ -182,7 +182,7 @@ public:
     bool checkPropEnough(PROPTYPE kind, int count) const { return getPropNum(kind) >= count; }
     /// Adding and removing save at once; `kPropLuckyStars` is the balance.
     void addProp(PROPTYPE kind, int count);
-    /// False, and no change, when there are not that many.
+    /// False, and no change, when there are not that many or the count is negative.
     bool removeProp(PROPTYPE kind, int count);
     void refreshProp(PROPTYPE kind);
     void refreshPropNumTotal();

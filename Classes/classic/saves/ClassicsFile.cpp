@@ -53,7 +53,7 @@ int readOldBestScore() {
     const std::string digits = Base64ParseData(*text);
     int best = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), best);
-    return best;
+    return reachableBestScore(best);
 }
 
 /// With the counters that earlier versions kept in the settings.
@@ -64,11 +64,11 @@ void takeOldGame(ClassicsData& slot, const ClassicsData& old) {
     slot.cells = old.cells;
     slot.inProgress = true;
     slot.maxStage = std::max(slot.maxStage, old.maxStage);
-    slot.stageOriginScore = settings::getInt("scoreOnBegin");
-    slot.hammerIndex = settings::getInt(use_count_key::kHammer);
-    slot.shuffleIndex = settings::getInt(use_count_key::kShuffle);
-    slot.selectColorIndex = settings::getInt(use_count_key::kBrush);
-    slot.fillColorIndex = settings::getInt(use_count_key::kFill);
+    slot.stageOriginScore = settings::getCount("scoreOnBegin", old.score);
+    slot.hammerIndex = settings::getCount(use_count_key::kHammer, settings::kLargestCount);
+    slot.shuffleIndex = settings::getCount(use_count_key::kShuffle, settings::kLargestCount);
+    slot.selectColorIndex = settings::getCount(use_count_key::kBrush, settings::kLargestCount);
+    slot.fillColorIndex = settings::getCount(use_count_key::kFill, settings::kLargestCount);
 }
 
 SqlStatement storeRow(const ClassicsData& slot) {
@@ -147,11 +147,12 @@ void ClassicsFile::db_query(ClassicSlots& slots) {
     for (const SqlRow& row : database_->query("SELECT * FROM CLASSIC")) {
         const auto slot = std::ranges::find(slots, row[0].asInt(), &ClassicsData::id);
         if (slot == slots.end()) continue;
-        slot->stageOriginScore = row[1].asInt();
-        slot->hammerIndex = row[2].asInt();
-        slot->shuffleIndex = row[3].asInt();
-        slot->selectColorIndex = row[4].asInt();
-        slot->fillColorIndex = row[5].asInt();
+        // A stage starts with no more than the game holds, and a prop is used no fewer than no times.
+        slot->stageOriginScore = std::clamp(row[1].asInt(), 0, slot->score);
+        slot->hammerIndex = std::max(row[2].asInt(), 0);
+        slot->shuffleIndex = std::max(row[3].asInt(), 0);
+        slot->selectColorIndex = std::max(row[4].asInt(), 0);
+        slot->fillColorIndex = std::max(row[5].asInt(), 0);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "classic/board/Scoring.h"
+
 namespace {
 
 // Both records are rows of 32-bit little-endian words that begin alike.
@@ -33,11 +35,17 @@ std::int32_t wordAt(std::string_view bytes, int index) {
     return static_cast<std::int32_t>(word);
 }
 
-/// Copies the game into `slot` if all of it is sound.
+bool isReachableStage(int stage) {
+    return stage >= 0 && stage <= kLastStage;
+}
+
+/// Copies the game into `slot` if all of it is sound and within what play can reach.
 bool decodeGame(std::string_view bytes, Layout layout, ClassicsData& slot) {
     const auto state = static_cast<ResumePoint>(wordAt(bytes, kState));
     if (state != ResumePoint::StageIntro && state != ResumePoint::Play) return false;
-    if (wordAt(bytes, kStage) < 0) return false;
+    const int stage = wordAt(bytes, kStage);
+    const int score = wordAt(bytes, kScore);
+    if (!isReachableStage(stage) || score < 0 || score > mostScoreThrough(stage)) return false;
 
     ColorGrid cells;
     for (int cell = 0; cell < kBoardCells; ++cell) {
@@ -45,14 +53,18 @@ bool decodeGame(std::string_view bytes, Layout layout, ClassicsData& slot) {
         if (color < kEmptyCell || color >= kBlockColorCount) return false;
         if (color != kEmptyCell) cells[cell] = static_cast<BlockColor>(color);
     }
-    slot.stage = wordAt(bytes, kStage);
-    slot.score = wordAt(bytes, kScore);
+    slot.stage = stage;
+    slot.score = score;
     slot.state = state;
     slot.cells = cells;
     return true;
 }
 
 }  // namespace
+
+int reachableBestScore(int best) {
+    return best >= 0 && best <= mostScoreThrough(kLastStage) ? best : 0;
+}
 
 std::string encodeSlotRecord(const ClassicsData& slot) {
     std::string bytes;
@@ -67,8 +79,9 @@ std::string encodeSlotRecord(const ClassicsData& slot) {
 bool decodeSlotRecord(std::string_view bytes, ClassicsData& slot) {
     if (bytes.size() != kSlotLayout.size()) return false;
     const int flags = wordAt(bytes, kFlags);
-    slot.bestScore = wordAt(bytes, kBestScore);
-    slot.maxStage = wordAt(bytes, kMaxStage);
+    const int maxStage = wordAt(bytes, kMaxStage);
+    slot.maxStage = isReachableStage(maxStage) ? maxStage : 0;
+    slot.bestScore = reachableBestScore(wordAt(bytes, kBestScore));
     slot.locked = (flags & 0xff) != 0;
     slot.inProgress = decodeGame(bytes, kSlotLayout, slot) && (flags & 0xff00) != 0;
     return true;

@@ -14,5 +14,8 @@ std::string encodeSlotRecord(const ClassicsData& slot);
 /// whose game makes no sense keeps its best score and progress, but offers no game to resume.
 bool decodeSlotRecord(std::string_view bytes, ClassicsData& slot);
 
+/// A best score that no game can have reached counts as none.
+int reachableBestScore(int best);
+
 /// The same for the single saved game of earlier versions.
 bool decodeOldRecord(std::string_view bytes, ClassicsData& slot);

@@ -1,5 +1,6 @@
 // Between the running classic game and its save slot.
 
+#include "app/CappedSum.h"
 #include "app/ads/AdvManager.h"
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
@@ -13,7 +14,7 @@ namespace {
 void finishPopping(const std::vector<Block*>& stars, ClassicsData& slot) {
     for (const Block* star : stars) {
         if (star->state != BlockState::Popping) continue;
-        slot.score += star->subScore;
+        slot.score = cappedSum(slot.score, star->subScore);
         slot.cells[cellIndex(star->cell())].reset();
     }
 }

@@ -1,5 +1,6 @@
 #include "classic/states/ResultState.h"
 
+#include "app/CappedSum.h"
 #include "app/effects/EasyOut.h"
 #include "app/effects/MovingLabel.h"
 #include "app/ui/Builders.h"
@@ -110,7 +111,7 @@ void ResultState::startCounting() {
 void ResultState::countBonus(float seconds) {
     if (isOver(transferPause_, seconds) && resultBonusLeft > 0) {
         const int instalment = bonusInstalment(resultBonusLeft);
-        owner->score += instalment;
+        owner->score = cappedSum(owner->score, instalment);
         resultBonusLeft -= instalment;
         bonusLabel_->setString(localized("rewardNum", resultBonusLeft));
         owner->updateScore();

@@ -3,6 +3,7 @@
 #include "app/ConfigManager.h"
 #include "app/Utils.h"
 #include "app/net/NetworkHelper.h"
+#include "app/net/ReplyNumbers.h"
 #include "classic/hub/MainLayer.h"
 #include "rewards/level/LevelIndicator.h"
 #include "rewards/level/PersonalProfile.h"
@@ -51,9 +52,10 @@ std::int64_t nextMonday() {
     return std::mktime(&day);
 }
 
-ChallengeItem itemOf(const Json::Value& json) {
-    return {jsonInt(json, "level"), jsonInt(json, "stage"), jsonInt(json, "award"), jsonInt64(json, "begin"),
-            jsonInt64(json, "end")};
+ChallengeItem itemOf(const Json::Value& json, ReplyNumbers& numbers) {
+    return {
+        numbers.read(json, "level", reply_range::kCount), numbers.read(json, "stage", reply_range::kCount),
+        numbers.read(json, "award", reply_range::kAmount), jsonInt64(json, "begin"), jsonInt64(json, "end")};
 }
 
 Json::Value jsonOf(const ChallengeItem& item) {
@@ -181,8 +183,11 @@ void Challenge::check() {
 
 bool Challenge::loadParse(const Json::Value& list) {
     if (!list.isArray()) return false;
-    serverChallenges_.clear();
-    for (const Json::Value& item : list) serverChallenges_.push_back(itemOf(item));
+    std::vector<ChallengeItem> items;
+    ReplyNumbers numbers;
+    for (const Json::Value& item : list) items.push_back(itemOf(item, numbers));
+    if (!numbers.allInRange()) return false;
+    serverChallenges_ = std::move(items);
     checkOnlineChallenge();
     return true;
 }
@@ -219,7 +224,9 @@ void Challenge::load() {
     nextLocalTime_ = static_cast<std::uint32_t>(settings::getInt(kNextTimeKey));
     localState_ = State{settings::getInt(kLocalStateKey, static_cast<int>(State::New))};
     onlineState_ = State{settings::getInt(kOnlineStateKey)};
-    online_ = itemOf(parseJson(settings::getString(kOnlineChallengeKey)));
+    ReplyNumbers numbers;
+    online_ = itemOf(parseJson(settings::getString(kOnlineChallengeKey)), numbers);
+    if (!numbers.allInRange()) online_ = {};
 }
 
 void Challenge::save() const {

@@ -14,30 +14,34 @@ int convertStr(const Json::Value& object, std::string_view key) {
     return getIntValue(textOf(object, key));
 }
 
-/// "props1" with "amount1", and so on.
-Reward rewardOf(const Json::Value& object, std::size_t index) {
-    return {convertStr(object, fmt::format("props{}", index + 1)),
-            convertStr(object, fmt::format("amount{}", index + 1))};
+}  // namespace
+
+int EventsReply::numberOf(const Json::Value& object, std::string_view key, ReplyRange range) {
+    return numbers_.read(textOf(object, key), range);
 }
 
-void readRewards(const Json::Value& object, std::span<Reward> rewards) {
+/// "props1" with "amount1", and so on.
+Reward EventsReply::rewardOf(const Json::Value& object, std::size_t index) {
+    return {convertStr(object, fmt::format("props{}", index + 1)),
+            numberOf(object, fmt::format("amount{}", index + 1), reply_range::kAmount)};
+}
+
+void EventsReply::readRewards(const Json::Value& object, std::span<Reward> rewards) {
     for (std::size_t i = 0; i < rewards.size(); ++i) rewards[i] = rewardOf(object, i);
 }
 
-void readPrize(const Json::Value& task, GoalRecord& goal) {
+void EventsReply::readPrize(const Json::Value& task, GoalRecord& goal) {
     goal.propsType = convertStr(task, "propstype");
-    goal.propsAmount = convertStr(task, "propsamount");
+    goal.propsAmount = numberOf(task, "propsamount", reply_range::kAmount);
     goal.ispop = convertStr(task, "ispop") != 0;
 }
-
-}  // namespace
 
 std::optional<EventsReply> EventsReply::parse(std::string_view body) {
     const Json::Value events = parseJson(body);
     if (!events.isArray()) return std::nullopt;
     EventsReply reply;
     for (const Json::Value& event : events) reply.parseEvent(event);
-    if (reply.malformed_) return std::nullopt;
+    if (reply.malformed_ || !reply.numbers_.allInRange()) return std::nullopt;
     return reply;
 }
 
@@ -72,9 +76,9 @@ void EventsReply::parseTasks(const Json::Value& event, std::optional<Records<Rec
 }
 
 void EventsReply::giftParse(const Json::Value& event) {
-    parseTasks(event, giftPacks, [](const Json::Value& task, AgiftBagModel& pack) {
+    parseTasks(event, giftPacks, [this](const Json::Value& task, AgiftBagModel& pack) {
         readRewards(task, pack.rewards);
-        pack.stars = convertStr(task, "stars");
+        pack.stars = numberOf(task, "stars", reply_range::kPrice);
     });
 }
 
@@ -95,19 +99,19 @@ void EventsReply::challengeParse(const Json::Value& event) {
     atModel->c_event1 = textOf(event, "eventtips1");
     atModel->c_event2 = textOf(event, "eventtips2");
     atModel->c_event3 = textOf(event, "eventtips3");
-    parseTasks(event, challenges, [](const Json::Value& task, ChallengeCellModel& challenge) {
+    parseTasks(event, challenges, [this](const Json::Value& task, ChallengeCellModel& challenge) {
         readPrize(task, challenge);
         challenge.gameType = convertStr(task, "gametype");
-        challenge.stage = convertStr(task, "stage");
-        challenge.score = convertStr(task, "score");
-        challenge.number = convertStr(task, "number");
+        challenge.stage = numberOf(task, "stage", reply_range::kCount);
+        challenge.score = numberOf(task, "score", reply_range::kScore);
+        challenge.number = numberOf(task, "number", reply_range::kCount);
         challenge.updateProgress();
     });
 }
 
 void EventsReply::shareParse(const Json::Value& event) {
     atModel->share_isPre = true;
-    atModel->share_star = convertStr(event, "star");
+    atModel->share_star = numberOf(event, "star", reply_range::kAmount);
     atModel->share_id = convertStr(event, "image");
     atModel->share_title = textOf(event, "title");
     atModel->share_tip = textOf(event, "tips");
@@ -122,10 +126,10 @@ void EventsReply::payParse(const Json::Value& event) {
     atModel->pay_gtitle = textOf(event, "gtitle");
     atModel->pay_begin = timeOf(event, "gbegin");
     atModel->pay_end = timeOf(event, "gend");
-    parseTasks(event, welfareRows, [](const Json::Value& task, PayCellModel& row) {
+    parseTasks(event, welfareRows, [this](const Json::Value& task, PayCellModel& row) {
         readPrize(task, row);
         row.tip = textOf(task, "tips");
-        row.target = convertStr(task, "target");
+        row.target = numberOf(task, "target", reply_range::kCount);
     });
 }
 

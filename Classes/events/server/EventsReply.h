@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/net/ReplyNumbers.h"
 #include "app/storage/Json.h"
 #include "events/model/Records.h"
 
@@ -7,7 +8,8 @@
 /// as text, and times as "year-month-day-hour-minute".
 class EventsReply {
 public:
-    /// Nothing if any part has the wrong shape or a malformed time. Unknown kinds are skipped.
+    /// Nothing if any part has the wrong shape, a malformed time or a number out of its range. Unknown kinds
+    /// are skipped.
     static std::optional<EventsReply> parse(std::string_view body);
 
     /// Each list is absent unless the reply carried it.
@@ -29,6 +31,11 @@ private:
     template <class Record, class Fill>
     void parseTasks(const Json::Value& event, std::optional<Records<Record>>& records, Fill fill);
     std::int64_t timeOf(const Json::Value& object, std::string_view key);
+    int numberOf(const Json::Value& object, std::string_view key, ReplyRange range);
+    Reward rewardOf(const Json::Value& object, std::size_t index);
+    void readRewards(const Json::Value& object, std::span<Reward> rewards);
+    void readPrize(const Json::Value& task, GoalRecord& goal);
 
     bool malformed_ = false;
+    ReplyNumbers numbers_;
 };

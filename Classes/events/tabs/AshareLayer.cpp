@@ -22,12 +22,14 @@ void AshareLayer::addContent() {
     ground_->add(eventRays(), center + Vec2{0, 10});
     ground_->add(eventSprite("share_stars.png"), center + Vec2{0, 40});
 
-    const auto line = [&](const std::string& text) {
-        return fitted(makeLabel(text, 13, kEventPaleBlue), size_.width - 20);
-    };
+    const float width = size_.width - 20;
+    Label* title = fitted(makeLabel(events_->share_title, 13, kEventPaleBlue), width);
+    // Two lines above the share button.
+    Label* tip = makeParagraph(events_->share_tip, 13, {width, 22});
+    tip->setColor(kEventPaleBlue);
     const Vec2 betweenLines{center.x, size_.height / 3 - 8};
-    ground_->add(anchored(line(events_->share_title), anchor::kBottom), betweenLines);
-    ground_->add(anchored(line(events_->share_tip), anchor::kTop), betweenLines);
+    ground_->add(anchored(title, anchor::kBottom), betweenLines);
+    ground_->add(anchored(tip, anchor::kTop), betweenLines);
     addShareButton();
 }
 

@@ -8,6 +8,8 @@ namespace {
 /// The middle of the column between the reward and the button.
 constexpr float kTextX = 124;
 constexpr float kTextWidth = 108;
+/// Two lines of a welfare row's tip, between its sentence and the divider.
+constexpr float kTipHeight = 26;
 
 const char* modeName(int gameType) {
     switch (gameType) {
@@ -70,7 +72,11 @@ PayCell::PayCell(GoalCellDelegate& delegate, Size size, PayCellModel* row) : Goa
     const bool hasTip = !row->tip.empty();
     addReward(9, 0.75F);
     addSentence({"累积充值", std::to_string(row->target), "元"}, hasTip ? 53 : 43)->setVisible(hasTip);
-    if (hasTip) add(fitted(makeLabel(row->tip, 11, kEventPaleBlue), kTextWidth), {kTextX, 31});
+    if (hasTip) {
+        Label* tip = makeParagraph(row->tip, 11, {kTextWidth, kTipHeight}, HAlign::Center, VAlign::Center);
+        tip->setColor(kEventPaleBlue);
+        add(tip, {kTextX, 31});
+    }
     addButton("text_pay.png");
 }
 

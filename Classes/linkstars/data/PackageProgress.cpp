@@ -26,15 +26,18 @@ std::string PackageProgress::toString() const {
     return text;
 }
 
-int PackageProgress::perfectCount() const {
-    const auto isPerfect = [](const auto& entry) { return getIntValue(entry.second) == kLevelPerfect; };
-    return static_cast<int>(std::ranges::count_if(entries_, isPerfect));
+int PackageProgress::perfectCount(int levelCount) const {
+    int perfect = 0;
+    for (int level = 1; level <= levelCount; ++level) perfect += resultOf(level) == kLevelPerfect;
+    return perfect;
 }
 
 std::optional<LinkResult> PackageProgress::resultOf(int level) const {
     const auto entry = entries_.find(keyOf(level));
     if (entry == entries_.end()) return std::nullopt;
-    return static_cast<LinkResult>(getIntValue(entry->second));
+    const int result = getIntValue(entry->second);
+    // No play stores any other number: such a level is open, and no more.
+    return result >= kLevelOpen && result <= kLevelPerfect ? static_cast<LinkResult>(result) : kLevelOpen;
 }
 
 void PackageProgress::open(int level) {

@@ -16,7 +16,8 @@ public:
     std::string toString() const;
 
     int openCount() const { return static_cast<int>(entries_.size()); }
-    int perfectCount() const;
+    /// Of the package's levels; an entry for any other key does not count.
+    int perfectCount(int levelCount) const;
     /// Nothing while the level is locked.
     std::optional<LinkResult> resultOf(int level) const;
 

@@ -22,7 +22,7 @@ constexpr int kOfferFrames = 4;
 constexpr float kOfferFrameSeconds = 0.15F;
 
 int ownedHints() {
-    return settings::getInt("PromptNum", 1);
+    return settings::getCount("PromptNum", settings::kLargestCount, 1);
 }
 
 /// The sheet holds a run of frames for each language.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/CappedSum.h"
 #include "app/Prelude.h"
 #include "app/PriceLadder.h"
 #include "events/model/ActiveCenterModel.h"
@@ -14,7 +15,7 @@ constexpr std::string_view kDayKey = "PromptUsedTime";
 
 }  // namespace
 
-HintPrice::HintPrice() : paidHintsToday(settings::getInt(kCountKey)) {
+HintPrice::HintPrice() : paidHintsToday(settings::getCount(kCountKey, settings::kLargestCount)) {
     const std::int64_t now = wallClock();
     const std::int64_t countedSince = std::strtoll(settings::getString(kDayKey, "0").c_str(), nullptr, 10);
     const bool isNewDay = ActiveCenterModel::getInstance()->getDifTime(now, countedSince).dayChanged;
@@ -29,7 +30,7 @@ int HintPrice::getPromptPrice() const {
 }
 
 void HintPrice::countPurchase() {
-    ++paidHintsToday;
+    paidHintsToday = cappedSum(paidHintsToday, 1);
     savePromptUsedCount();
 }
 

@@ -108,7 +108,7 @@ ButtonSprite* SelectBagLayer::makeRow(const Bag& bag, const Bag* prerequisite, C
 }
 
 void SelectBagLayer::fillOpenRow(ButtonSprite& row, const Bag& bag, Color tint) {
-    const int perfect = LevelData::getLevelList(bag.content).perfectCount();
+    const int perfect = LevelData::getLevelList(bag.content).perfectCount(bag.count);
     row.add(makeTitle("flowRes/bgBagButton.png", bag, tint), {row.width() / 4, row.height() / 2});
     row.add(Sprite::create("flowRes/starbag.png"), row.middle() + Vec2(75, 0));
     row.add(makeLinkLabel(fmt::format("{}/{}", perfect, bag.count), 18), row.middle() + Vec2(120, 0));

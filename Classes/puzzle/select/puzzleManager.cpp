@@ -1,5 +1,6 @@
 #include "puzzle/select/puzzleManager.h"
 
+#include "app/CappedSum.h"
 #include "classic/hub/MainLayer.h"
 
 namespace {
@@ -22,10 +23,9 @@ void puzzleManager::finishFirstPlay() {
 }
 
 void puzzleManager::loadData() {
-    easyPassed =
-        std::clamp(settings::getInt(kEasyPassedKey, MainLayer::isTest ? kEasyCount : 0), 0, kEasyCount);
-    hardPassed = settings::getInt(kHardPassedKey);
-    puzzleStars = settings::getInt(kPuzzleStarsKey);
+    easyPassed = settings::getCount(kEasyPassedKey, kEasyCount, MainLayer::isTest ? kEasyCount : 0);
+    hardPassed = settings::getCount(kHardPassedKey, kHardCount);
+    puzzleStars = settings::getCount(kPuzzleStarsKey, settings::kLargestCount);
     isDoubleClick = settings::getBool(kDoubleClickKey, true);
 }
 
@@ -40,7 +40,7 @@ void puzzleManager::saveData() const {
 void puzzleManager::passStage(int stage) {
     if (stage < 1 || stage > kEasyCount) return;
     easyPassed = std::max(easyPassed, stage);
-    ++puzzleStars;
+    puzzleStars = cappedSum(puzzleStars, 1);
     saveData();
 }
 

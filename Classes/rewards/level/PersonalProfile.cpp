@@ -29,8 +29,8 @@ void PersonalProfile::AddExpByBlocks(unsigned stars) {
 }
 
 void PersonalProfile::load() {
-    level_ = std::clamp<int>(settings::getInt(kLevelKey, 1), 1, MaxLevel);
-    experience_ = std::max(settings::getInt(kExperienceKey), 0);
+    level_ = std::max(settings::getCount(kLevelKey, MaxLevel, 1), 1);
+    experience_ = settings::getCount(kExperienceKey, settings::kLargestCount);
 }
 
 void PersonalProfile::save() const {

@@ -12,8 +12,8 @@ constexpr std::string_view kPaidKey = "total_award_days";
 }  // namespace
 
 LoginDays LoginDays::load() {
-    const int reached = std::clamp(settings::getInt(kReachedKey, 1), 1, kLoginCycle);
-    return {reached, std::clamp(settings::getInt(kPaidKey), 0, reached)};
+    const int reached = std::max(settings::getCount(kReachedKey, kLoginCycle, 1), 1);
+    return {reached, settings::getCount(kPaidKey, reached)};
 }
 
 void LoginDays::save() const {

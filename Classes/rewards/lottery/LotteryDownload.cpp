@@ -1,6 +1,7 @@
 #include "app/ConfigManager.h"
 #include "app/Utils.h"
 #include "app/net/NetworkHelper.h"
+#include "app/net/ReplyNumbers.h"
 #include "app/net/Url.h"
 #include "app/storage/Json.h"
 #include "classic/hub/MainLayer.h"
@@ -9,27 +10,30 @@
 
 namespace {
 
-lotteryItem itemOf(const Json::Value& element) {
+lotteryItem itemOf(const Json::Value& element, ReplyNumbers& numbers) {
     const auto type = static_cast<PopType>(jsonInt(element, "type"));
     const bool onlyOnce = type == PopType::Level || type == PopType::FreeGift;
+    // A level may be a score to reach.
     return {.type = type,
-            .level = jsonInt(element, "level"),
+            .level = numbers.read(element, "level", reply_range::kScore),
             .props = jsonInt(element, "props"),
-            .award = jsonInt(element, "award"),
+            .award = numbers.read(element, "award", reply_range::kAmount),
             .begin = Utils::str2time(jsonText(element, "begin")),
             .end = Utils::str2time(jsonText(element, "end")),
-            .times = onlyOnce ? 1 : jsonInt(element, "times")};
+            .times = onlyOnce ? 1 : numbers.read(element, "times", reply_range::kCount)};
 }
 
-/// Nothing unless the reply is an array of objects.
+/// Nothing unless the reply is an array of objects whose numbers are in range.
 std::optional<Lottery::Rows> parseReply(const std::string& body) {
     const Json::Value reply = parseJson(body);
     if (!reply.isArray()) return std::nullopt;
     Lottery::Rows rows;
+    ReplyNumbers numbers;
     for (const Json::Value& element : reply) {
         if (!element.isObject()) return std::nullopt;
-        rows.push_back(itemOf(element));
+        rows.push_back(itemOf(element, numbers));
     }
+    if (!numbers.allInRange()) return std::nullopt;
     return rows;
 }
 

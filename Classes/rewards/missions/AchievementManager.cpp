@@ -4,6 +4,7 @@
 
 #include "app/ConfigManager.h"
 #include "app/net/NetworkHelper.h"
+#include "app/net/ReplyNumbers.h"
 #include "app/storage/Json.h"
 #include "app/text/LanguageUtil.h"
 #include "classic/hub/MainLayer.h"
@@ -25,21 +26,23 @@ std::string descriptionOf(const Json::Value& entry) {
                                                                          : translation;
 }
 
-Achievement goalOf(const Json::Value& entry) {
+Achievement goalOf(const Json::Value& entry, ReplyNumbers& numbers) {
     return {.type = static_cast<AchievementType>(jsonInt(entry, "type")),
             .sub = jsonInt(entry, "sub"),
-            .amount = jsonInt(entry, "amount"),
-            .award = jsonInt(entry, "award"),
+            .amount = numbers.read(entry, "amount", reply_range::kCount),
+            .award = numbers.read(entry, "award", reply_range::kAmount),
             .group = jsonInt(entry, "group"),
             .desc = descriptionOf(entry)};
 }
 
+/// Null for a mission whose numbers are out of range.
 std::shared_ptr<IAchievementBase> taskOf(const Json::Value& entry) {
-    auto task = std::make_shared<AchievementEvent>(goalOf(entry));
+    ReplyNumbers numbers;
+    auto task = std::make_shared<AchievementEvent>(goalOf(entry, numbers));
     task->isdone = jsonBool(entry, "isdone");
     task->isget = jsonBool(entry, "isget");
-    task->complete = jsonInt(entry, "complete");
-    return task;
+    task->complete = numbers.read(entry, "complete", reply_range::kCount);
+    return numbers.allInRange() ? task : nullptr;
 }
 
 Json::Value jsonOf(const IAchievementBase& task) {
@@ -72,8 +75,10 @@ void AchievementManager::load() {
     version_ = jsonInt(file, "version");
     catalogues_ = {};
     for (const Json::Value& entry : jsonArray(file, "data")) {
-        Achievement goal = goalOf(entry);
-        if (goal.group >= 0 && goal.group < kGroupCount) catalogues_[goal.group].push_back(std::move(goal));
+        ReplyNumbers numbers;
+        Achievement goal = goalOf(entry, numbers);
+        const bool isSound = numbers.allInRange() && goal.group >= 0 && goal.group < kGroupCount;
+        if (isSound) catalogues_[goal.group].push_back(std::move(goal));
     }
 }
 
@@ -128,7 +133,9 @@ void AchievementManager::loadActived() {
         std::filesystem::remove(activePath_, ignored);
         return;
     }
-    for (const Json::Value& entry : file) active_.push_back(taskOf(entry));
+    for (const Json::Value& entry : file) {
+        if (auto task = taskOf(entry)) active_.push_back(std::move(task));
+    }
 }
 
 void AchievementManager::saveActived() const {

@@ -20,6 +20,13 @@ Solts::AwardItem awardOf(const SqlRow& row) {
     return {.id = row[0].asInt(), .type = row[1].asInt(), .number = row[2].asInt(), .weight = row[3].asInt()};
 }
 
+/// Even over [0, total): one draw of the game's randomness, or two for a total beyond its range.
+std::int64_t drawBelow(std::int64_t total) {
+    constexpr std::int64_t kRange = std::int64_t{1} << 31;
+    if (total <= kRange) return lrand48() % total;
+    return (lrand48() * kRange + lrand48()) % total;
+}
+
 }  // namespace
 
 Solts* Solts::GetInstance() {
@@ -42,16 +49,23 @@ Solts::SoltsData Solts::getSoltData(int pos) {
             .award = getAward()};
 }
 
-/// A negative weight puts nothing into the pool, but shortens the part of it that is drawn from.
+/// Each award's chance is its share of the positive weights. A negative weight wins nothing, but counts
+/// against the others: when the weights add up to nothing or less, nothing is won.
 Solts::AwardItem Solts::getAward() {
-    Awards pool;
+    const Awards awards = db_queryAward();
     std::int64_t total = 0;
-    for (const AwardItem& award : db_queryAward()) {
+    std::int64_t positive = 0;
+    for (const AwardItem& award : awards) {
         total += award.weight;
-        pool.insert(pool.end(), std::max(award.weight, 0), award);
+        positive += std::max(award.weight, 0);
     }
-    for (std::size_t i = 1; i < pool.size(); ++i) std::swap(pool[i], pool[lrand48() % (i + 1)]);
-    return total > 0 ? pool[lrand48() % total] : AwardItem{};
+    if (total <= 0) return {};
+    std::int64_t drawn = drawBelow(positive);
+    for (const AwardItem& award : awards) {
+        drawn -= std::max(award.weight, 0);
+        if (drawn < 0) return award;
+    }
+    return {};
 }
 
 void Solts::finishOnce(int pos) {

@@ -1,6 +1,7 @@
 #include "app/ConfigManager.h"
 #include "app/Utils.h"
 #include "app/net/NetworkHelper.h"
+#include "app/net/ReplyNumbers.h"
 #include "app/net/Url.h"
 #include "app/storage/Json.h"
 #include "classic/hub/MainLayer.h"
@@ -11,21 +12,21 @@ namespace {
 constexpr std::string_view kUsualAwardsFile = "slots.json";
 constexpr std::string_view kTestFile = "test.json";
 
-Solts::SoltsItem offerOf(const Json::Value& element, int id) {
+Solts::SoltsItem offerOf(const Json::Value& element, int id, ReplyNumbers& numbers) {
     return {.id = id,
-            .times = jsonInt(element, "times"),
+            .times = numbers.read(element, "times", reply_range::kCount),
             .pos = jsonInt(element, "pos"),
-            .stars = jsonInt(element, "stars"),
+            .stars = numbers.read(element, "stars", reply_range::kPrice),
             .begin = Utils::str2time(jsonText(element, "begin")),
             .end = Utils::str2time(jsonText(element, "end")),
             .isDouble = jsonBool(element, "doubel")};
 }
 
-Solts::AwardItem awardOf(const Json::Value& element, int id) {
+Solts::AwardItem awardOf(const Json::Value& element, int id, ReplyNumbers& numbers) {
     return {.id = id,
             .type = jsonInt(element, "type"),
-            .number = jsonInt(element, "number"),
-            .weight = jsonInt(element, "weight")};
+            .number = numbers.read(element, "number", reply_range::kAmount),
+            .weight = numbers.read(element, "weight", reply_range::kWeight)};
 }
 
 bool isListOfObjects(const Json::Value& list) {
@@ -78,8 +79,12 @@ Solts::SoltsAward Solts::parseJSON(std::string_view text) {
     if (awards.empty()) awards = readJson(kUsualAwardsFile);
 
     SoltsAward reply;
-    for (int id = 0; const Json::Value& element : offers) reply.offers.push_back(offerOf(element, id++));
-    if (!awards.isArray()) return reply;
-    for (int id = 0; const Json::Value& element : awards) reply.awards.push_back(awardOf(element, id++));
-    return reply;
+    ReplyNumbers numbers;
+    for (int id = 0; const Json::Value& element : offers)
+        reply.offers.push_back(offerOf(element, id++, numbers));
+    if (awards.isArray()) {
+        for (int id = 0; const Json::Value& element : awards)
+            reply.awards.push_back(awardOf(element, id++, numbers));
+    }
+    return numbers.allInRange() ? reply : SoltsAward{};
 }

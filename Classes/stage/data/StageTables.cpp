@@ -1,6 +1,7 @@
 #include "stage/data/StageTables.h"
 
 #include "app/Prelude.h"
+#include "app/net/ReplyNumbers.h"
 #include "app/text/Strings.h"
 
 namespace stage {
@@ -38,7 +39,8 @@ std::vector<STAGE_INFO> stagesOf(const HCSVFile& file) {
 bool isPlayable(std::span<const STAGE_INFO> stages) {
     return !stages.empty() && std::ranges::all_of(stages, [](const STAGE_INFO& info) {
         return info.rows > 0 && info.cols > 0 && info.endRow > 0 && info.target > 0 &&
-               info.twoStarScore >= info.target && info.threeStarScore >= info.twoStarScore;
+               info.twoStarScore >= info.target && info.threeStarScore >= info.twoStarScore &&
+               reply_range::kScore.holds(info.threeStarScore);
     });
 }
 

@@ -51,7 +51,7 @@ bool GameManager::resumeGame() {
     startFallDelay_ = kResumeFallDelay;
     stageIndex = saved->stageIndex;
     score = saved->score;
-    bestScore = settings::getInt(stage::kBestScoreKey);
+    bestScore = settings::getCount(stage::kBestScoreKey, settings::kLargestCount);
     dropIn(saved->layout(), kResumeRowSpacing);
     return true;
 }

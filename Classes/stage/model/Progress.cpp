@@ -22,7 +22,7 @@ CryptoFile bestScoresFile() {
 }  // namespace
 
 void GameManager::Init() {
-    bestScore = settings::getInt(stage::kBestScoreKey);
+    bestScore = settings::getCount(stage::kBestScoreKey, settings::kLargestCount);
     stages = stage::loadStages();
     loadUnlocks();
     gifts = stage::loadGifts();
@@ -33,8 +33,9 @@ void GameManager::Init() {
 
 void GameManager::loadUnlocks() {
     const bool test = MainLayer::isTest;
-    unlockedStage = test ? kTestUnlockedStage : std::max(settings::getInt(stage::kUnlockedKey), 0);
-    oldStarsCount_ = test ? kTestOldStarsCount : settings::getInt(stage::kOldStarsKey);
+    const int lastStage = std::max(stageCount() - 1, 0);
+    unlockedStage = test ? kTestUnlockedStage : settings::getCount(stage::kUnlockedKey, lastStage);
+    oldStarsCount_ = test ? kTestOldStarsCount : settings::getCount(stage::kOldStarsKey, stageCount());
     if (!settings::getBool(stage::kOldStarsOpenKey, true)) return;
     oldStarsCount_ = unlockedStage;
     settings::setInt(stage::kOldStarsKey, oldStarsCount_);
@@ -45,6 +46,9 @@ void GameManager::loadUnlocks() {
 void GameManager::loadBestScores() {
     bestScores_.assign(stages.size(), 0);
     if (bestScoresFile().read(std::as_writable_bytes(std::span(bestScores_))) == 0) saveBestScores();
+    // No play scores below nothing.
+    std::ranges::replace_if(
+        bestScores_, [](int best) { return best < 0; }, 0);
 }
 
 void GameManager::saveBestScores() const {

@@ -1,3 +1,4 @@
+#include "app/CappedSum.h"
 #include "app/ScreenFit.h"
 #include "app/SoundManager.h"
 #include "stage/model/GameManager.h"
@@ -51,7 +52,7 @@ void GameManager::playLandingSound() {
 }
 
 void GameManager::pop(EBlock& star) {
-    score += star.scoreValue;
+    score = cappedSum(score, star.scoreValue);
     bestScore = std::max(bestScore, score);
     if (star.scoreValue > 0) layer_->addSubScore(star.createSubScoreTo(fromTop(160, 411)));
     layer_->createBlockParticlesAt(star.getPosition(), star.color);

@@ -62,7 +62,7 @@ void StarUnionManager::wipeLine(Line line, GridCell start) {
 }
 
 void StarUnionManager::chargeWeather(int lines) {
-    const int charge = settings::getInt(union_key::kWeatherCharge) + lines;
+    const int charge = settings::getCount(union_key::kWeatherCharge, kFullWeatherCharge) + lines;
     settings::setInt(union_key::kWeatherCharge, std::min(charge, kFullWeatherCharge));
     settings::flush();
     if (playUI) playUI->updateWeatherMenu();

@@ -51,13 +51,13 @@ bool readGame(const Json::Value& file, StarUnionSaveData& save) {
     for (int slot = 0; slot < StarUnionManager::kSlotCount; ++slot)
         save.alternativeIds[slot] = jsonInt(slots[slot], "id");
     save.curScore = jsonInt(file, "curscore");
-    return true;
+    return save.curScore >= 0;
 }
 
 bool readRecord(const Json::Value& file) {
     if (!file.isObject()) return false;
     StarUnionSaveData& save = unionSave();
-    save.highScore = jsonInt(file, "highscore");
+    save.highScore = std::max(jsonInt(file, "highscore"), 0);
     save.hasSave = jsonBool(file, "ishassave") && readGame(file, save);
     return save.hasSave;
 }

@@ -1,5 +1,6 @@
 #include "starunion/model/StarUnionManager.h"
 
+#include "app/CappedSum.h"
 #include "starunion/model/JsonFile.h"
 
 void StarUnionManager::createStarUnionBlocks() {
@@ -82,7 +83,7 @@ void StarUnionManager::blocksBlinkAction() {
 }
 
 void StarUnionManager::addScore(int points) {
-    curScore += points;
+    curScore = cappedSum(curScore, points);
     saveableScore = curScore;
 }
 

@@ -1,5 +1,6 @@
 // The refresh and the fill, their prices, and the two revives.
 
+#include "app/CappedSum.h"
 #include "app/PriceLadder.h"
 #include "app/ads/AdBridge.h"
 #include "app/ui/Builders.h"
@@ -25,8 +26,8 @@ int currentPrice(const PriceLadder& ladder) {
 
 /// Returns the count as it was; it starts at 1.
 int countUp(std::string_view key) {
-    const int count = settings::getInt(key, 1);
-    settings::setInt(key, count + 1);
+    const int count = settings::getCount(key, settings::kLargestCount, 1);
+    settings::setInt(key, cappedSum(count, 1));
     settings::flush();
     return count;
 }
@@ -42,7 +43,7 @@ int StarUnionPlayUI::getNeedLuckyStarsWithTianchong() {
 }
 
 void StarUnionPlayUI::getPropNum() {
-    const int fills = settings::getInt(union_key::kOldFillCount);
+    const int fills = settings::getCount(union_key::kOldFillCount, settings::kLargestCount);
     if (fills <= 0) return;
     settings::setInt(union_key::kOldFillCount, 0);
     g_mainLayer->addProp(kPropFill, fills);
@@ -61,7 +62,7 @@ bool StarUnionPlayUI::setLuckyStars(int price) {
     StarUnionManager::statisticsData(statistics::StarsPaid);
     g_mainLayer->luckyStars -= price;
     g_mainLayer->saveData();
-    ++starUnion().continueCount;
+    starUnion().continueCount = cappedSum(starUnion().continueCount, 1);
     slideMessage(localized("useNumStars", price), std::trunc(windowCenter().x));
     return true;
 }

@@ -62,7 +62,7 @@ void StarUnionPlayUI::initUI() {
     const bool resumed = JsonFile::readAndParseFile(union_key::kSaveFile) && game.isResumeGame;
     if (resumed) {
         game.initGameBySaveData();
-        game.continueCount = settings::getInt(union_key::kPurchases);
+        game.continueCount = settings::getCount(union_key::kPurchases, settings::kLargestCount);
     } else {
         game.createStarUnionBlocks();
         settings::setInt(union_key::kPurchases, 0);

@@ -43,7 +43,7 @@ float StarUnionPlayUI::addWeather() {
 
 void StarUnionPlayUI::updateWeatherMenu() {
     StarUnionManager::resetWeatherCharge();
-    showWeatherCharge(settings::getInt(union_key::kWeatherCharge));
+    showWeatherCharge(settings::getCount(union_key::kWeatherCharge, StarUnionManager::kFullWeatherCharge));
 }
 
 void StarUnionPlayUI::showWeatherCharge(int charge) {
