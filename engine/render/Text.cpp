@@ -25,7 +25,6 @@ constexpr std::size_t kCacheBudget = std::size_t{2} << 20;
 /// What counters, prices and times are written in.
 constexpr std::string_view kNumberCharacters = "0123456789+-,./:%x ";
 constexpr int kAtlasWidth = 2048;
-constexpr std::size_t kAtlasBudget = std::size_t{4} << 20;
 
 template <auto Release>
 struct Releaser {
@@ -154,8 +153,10 @@ void paint(cairo_t* pen, PangoLayout* layout, const TextBlock& block, Ink ink) {
         cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(pen);
     }
-    cairo_set_source_rgb(pen, 1, 1, 1);
-    if (has(ink, Ink::Letters)) cairo_fill(pen);
+    if (has(ink, Ink::Letters)) {
+        cairo_set_source_rgb(pen, 1, 1, 1);
+        cairo_fill(pen);
+    }
     cairo_new_path(pen);
 }
 
@@ -299,7 +300,7 @@ std::shared_ptr<const GlyphAtlas> atlasFor(const TextBlock& style, float scale) 
     const std::string key = fmt::format("{} {} {} {} {} {}", scale, style.fontSize, style.outlineWidth,
                                         style.outlineColor.r, style.outlineColor.g, style.outlineColor.b);
     if (const auto found = atlases.find(key); found != atlases.end()) return found->second;
-    if (bytes > kAtlasBudget) {
+    if (bytes > kCacheBudget) {
         atlases.clear();
         bytes = 0;
     }
