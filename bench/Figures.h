@@ -35,10 +35,15 @@ inline constexpr Figure kTextures{"textures_mb", "textures at the end", "MB", 64
 inline constexpr Figure kMostTextures{"textures_max_mb", "textures at their most", "MB", 64};
 /// Under this a process monitor shows 0.0.
 inline constexpr Figure kIdleLoad{"load_percent", "share of one processor", "%", 0.05};
+/// The window shows a screen where only ornaments move. A quarter of the 45 % that it took while the window
+/// drew every frame.
+inline constexpr Figure kMenuLoad{"menu_load_percent", "share of one processor", "%", 11};
+/// The window shows a screen where nothing moves.
+inline constexpr Figure kRestingLoad{"resting_load_percent", "share of one processor", "%", 2};
 
 /// In the order of the table.
-inline constexpr std::array kFigures{kStepP99,   kStepCpuP99, kSlowestStep,  kFrameToBare, kFrame,
-                                     kDrawCalls, kStart,      kStartCpu,     kContext,     kFirstFrames,
-                                     kGameStart, kTextures,   kMostTextures, kIdleLoad};
+inline constexpr std::array kFigures{
+    kStepP99, kStepCpuP99,  kSlowestStep, kFrameToBare, kFrame,        kDrawCalls, kStart,    kStartCpu,
+    kContext, kFirstFrames, kGameStart,   kTextures,    kMostTextures, kIdleLoad,  kMenuLoad, kRestingLoad};
 
 }  // namespace bench

@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     add("later-start", start);
     add("tour", tour);
     add("minimised", minimise);
+    add("menu", restOnMenu);
+    add("modes-hub", restOnModesHub);
 
     Table table;
     benchmark::RunSpecifiedBenchmarks(&table);

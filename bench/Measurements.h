@@ -18,5 +18,7 @@ Results playLinkStars(const desktop::Options& options);
 Results start(const desktop::Options& options);
 Results tour(const desktop::Options& options);
 Results minimise(const desktop::Options& options);
+Results restOnMenu(const desktop::Options& options);
+Results restOnModesHub(const desktop::Options& options);
 
 }  // namespace bench

@@ -30,6 +30,10 @@ void openSpeakers() {
     if (!audio::open(audio::Output::Speakers)) giveUp("there is no sound device");
 }
 
+void finishGuides() {
+    while (NewPlayerGuide::getInstance()->isActive()) g_mainLayer->showGuide();
+}
+
 bool hubIsUp() {
     return director().runningLayer<MainLayer>() != nullptr && !director().isChangingScene();
 }
@@ -41,7 +45,7 @@ TimedGame::TimedGame(const desktop::Options& options) {
     waitUntil(hubIsUp);
     wait(kMenuArrivalSeconds);
     // A first run's guide would take the taps that are meant for a board.
-    while (NewPlayerGuide::getInstance()->isActive()) g_mainLayer->showGuide();
+    finishGuides();
     draw();
 }
 

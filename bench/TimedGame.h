@@ -51,5 +51,7 @@ void openSurface();
 void openSpeakers();
 
 bool hubIsUp();
+/// Leads the hub's guide through its steps to the end.
+void finishGuides();
 
 }  // namespace bench

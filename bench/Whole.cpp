@@ -21,8 +21,11 @@ using namespace std::chrono_literals;
 
 constexpr int kSecondsOnAScreen = 4;
 constexpr auto kTimeToReachMenu = 3s;
-constexpr auto kTimeToSave = 1s;
-constexpr auto kTimeMinimised = 3s;
+/// Time to save, or to come to rest.
+constexpr auto kTimeToSettle = 1s;
+/// The menu opens with fireworks, the last of which may burn out eight and a half seconds after it is built.
+constexpr auto kTimeToQuietMenu = 7s;
+constexpr auto kTimeMeasured = 3s;
 
 /// What the loader and the libraries took before `main`, which a forked process is spared.
 const double kLoadingMilliseconds = Stopwatch::read(CLOCK_PROCESS_CPUTIME_ID);
@@ -118,22 +121,48 @@ Results tour(const desktop::Options& options) {
     return {{kTextures.key, textureMegabytes()}, {kMostTextures.key, most}};
 }
 
-/// The real window's loop in real time, with every thread of the process counted.
-Results minimise(const desktop::Options& options) {
+namespace {
+
+/// The real window's loop in real time, with every thread of the process counted, over a few seconds
+/// after `arrange` has been told to it on the menu and it has had time to settle.
+double windowLoad(const desktop::Options& options, const std::function<void()>& arrange,
+                  std::chrono::seconds settle = kTimeToSettle) {
     double load = 0;
-    const std::jthread user([&load] {
+    const std::jthread user([&] {
         std::this_thread::sleep_for(kTimeToReachMenu);
-        tellWindow(SDL_WINDOWEVENT_MINIMIZED);
-        std::this_thread::sleep_for(kTimeToSave);
+        arrange();
+        std::this_thread::sleep_for(settle);
         const Stopwatch elapsed;
         const Stopwatch cpu(CLOCK_PROCESS_CPUTIME_ID);
-        std::this_thread::sleep_for(kTimeMinimised);
+        std::this_thread::sleep_for(kTimeMeasured);
         load = 100 * cpu.milliseconds() / elapsed.milliseconds();
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     });
     if (!desktop::GameWindow::play(options)) giveUp("there is no window");
-    return {{kIdleLoad.key, load}};
+    return load;
+}
+
+}  // namespace
+
+/// It has a second to save before it is measured.
+Results minimise(const desktop::Options& options) {
+    return {{kIdleLoad.key, windowLoad(options, [] { tellWindow(SDL_WINDOWEVENT_MINIMIZED); })}};
+}
+
+Results restOnMenu(const desktop::Options& options) {
+    return {{kMenuLoad.key, windowLoad(
+                                options, [] { postToGameThread(finishGuides); }, kTimeToQuietMenu)}};
+}
+
+Results restOnModesHub(const desktop::Options& options) {
+    const auto openHub = [] {
+        postToGameThread([] {
+            finishGuides();
+            drive::listedScreens().at("modes-hub")();
+        });
+    };
+    return {{kRestingLoad.key, windowLoad(options, openHub)}};
 }
 
 }  // namespace bench

@@ -60,6 +60,16 @@ void dress(SDL_Window* window) {
     SDL_StopTextInput();
 }
 
+bool isPlayersDoing(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return true;
+        default: return false;
+    }
+}
+
 void handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     if (event.keysym.sym == SDLK_ESCAPE) director().key(Key::Back);
@@ -104,14 +114,20 @@ void GameWindow::run() {
     }
 }
 
+/// The frame is recorded at every step, but drawn only when it shows something new.
 void GameWindow::showFrame() {
     for (int steps = pacer_.takeSteps(StepPacer::Clock::now()); steps > 0; --steps) host_.step();
-    director().draw(letterbox(frame_, window_.drawableSize()));
+    const Viewport viewport = letterbox(frame_, window_.drawableSize());
+    const Canvas& canvas = director().record({viewport.width, viewport.height});
+    if (!redraws_.due(canvas, viewport)) return;
+    GlDevice::get().upload(canvas);
+    GlDevice::get().draw(canvas, viewport);
     SDL_GL_SwapWindow(window_.handle());
 }
 
 /// SDL reports the first finger on a touch screen as the left button.
 void GameWindow::handle(const SDL_Event& event) {
+    if (isPlayersDoing(event)) redraws_.hurry();
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
@@ -130,7 +146,12 @@ void GameWindow::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_HIDDEN: host_.enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: host_.enterForeground(); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            host_.enterForeground();
+            redraws_.invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: redraws_.invalidate(); break;
         default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/GlWindow.h"
 #include "desktop/host/Host.h"
+#include "desktop/window/Redraws.h"
 #include "engine/core/StepPacer.h"
 
 namespace desktop {
@@ -26,6 +27,7 @@ private:
     PixelSize frame_;
     Host host_;
     engine::StepPacer pacer_{engine::StepPacer::Clock::now()};
+    Redraws redraws_;
     bool closed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <glm/common.hpp>
 #include <utility>
 
@@ -23,6 +24,26 @@ bool misses(const std::array<Vec2, 4>& corners, const Rect& area) {
     return high.x <= area.minX() || low.x >= area.maxX() || high.y <= area.minY() || low.y >= area.maxY();
 }
 
+constexpr std::uint64_t kPrintSeed = 0x9E3779B97F4A7C15;
+constexpr std::uint64_t kPrintFactor = 0xFF51AFD7ED558CCD;
+
+/// A quick mix, not a cryptographic one: a collision at worst shows one frame a step late.
+void fold(std::uint64_t& print, std::uint64_t word) {
+    print = (std::rotl(print, 23) ^ word) * kPrintFactor;
+}
+
+void fold(std::uint64_t& print, float value) {
+    fold(print, std::uint64_t{std::bit_cast<std::uint32_t>(value)});
+}
+
+void fold(std::uint64_t& print, const Clip& clip) {
+    for (const float edge : {clip.scissor.minX(), clip.scissor.minY(), clip.scissor.maxX(),
+                             clip.scissor.maxY(), clip.alphaCutoff})
+        fold(print, edge);
+    fold(print, std::uint64_t{clip.testBits} | std::uint64_t{clip.testValue} << 8U |
+                    std::uint64_t{clip.writeBit} << 16U);
+}
+
 }  // namespace
 
 Shader shaderForKey(std::string_view key) {
@@ -34,6 +55,7 @@ void Canvas::reset(Size pixels) {
     vertices_.clear();
     batches_.clear();
     clips_.assign(1, Clip{.scissor = {{0, 0}, pixels}});
+    stillPrint_ = kPrintSeed;
 }
 
 void Canvas::quad(const Pen& pen, const TexturePtr& texture, const std::array<Vec2, 4>& corners,
@@ -49,6 +71,7 @@ void Canvas::quad(const Pen& pen, const TexturePtr& texture, const std::array<Ve
                                        {placed[1], {uv.maxX(), uv.minY()}, color},
                                        {placed[2], {uv.minX(), uv.maxY()}, color},
                                        {placed[3], {uv.maxX(), uv.maxY()}, color}});
+    if (!pen.ambient) printStill(texture, pen.shader, std::span(vertices_).last(placed.size()));
 }
 
 void Canvas::rect(const Pen& pen, const TexturePtr& texture, const Rect& area, const Rect& uv) {
@@ -97,6 +120,17 @@ Batch& Canvas::batchFor(const TexturePtr& texture, Shader shader) {
         }
     }
     return batches_.emplace_back(Batch{.texture = texture, .shader = shader, .clip = clips_.back()});
+}
+
+void Canvas::printStill(const TexturePtr& texture, Shader shader, std::span<const Vertex> corners) {
+    fold(stillPrint_, reinterpret_cast<std::uintptr_t>(texture.get()));
+    fold(stillPrint_, static_cast<std::uint64_t>(shader));
+    fold(stillPrint_, clips_.back());
+    for (const Vertex& corner : corners) {
+        for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y})
+            fold(stillPrint_, value);
+        fold(stillPrint_, std::uint64_t{std::bit_cast<std::uint32_t>(corner.color)});
+    }
 }
 
 }  // namespace engine

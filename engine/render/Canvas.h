@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,12 +23,16 @@ struct Pen {
     ColorF color{1};
     Shader shader = Shader::TextureColor;
     bool additive = false;
+    /// Drawing an ornament (`Node::setAmbient`).
+    bool ambient = false;
 };
 
 struct Vertex {
     Vec2 position;
     Vec2 uv;
     std::array<std::uint8_t, 4> color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Which pixels a batch may touch.
@@ -51,6 +56,8 @@ struct Batch {
     int quads = 0;
     /// Stencil bits to clear first.
     std::uint8_t clearBits = 0;
+
+    bool operator==(const Batch&) const = default;
 };
 
 /// One frame's quads, recorded in drawing order. It knows nothing of the graphics device.
@@ -81,13 +88,22 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
+    /// Frames that are equal draw the same pixels.
+    bool operator==(const Canvas& other) const {
+        return size_ == other.size_ && batches_ == other.batches_ && vertices_ == other.vertices_;
+    }
+    /// Of all but the ornaments: two frames whose only difference is in their ornaments have the same.
+    std::uint64_t stillPrint() const { return stillPrint_; }
+
 private:
     Batch& batchFor(const TexturePtr& texture, Shader shader);
+    void printStill(const TexturePtr& texture, Shader shader, std::span<const Vertex> corners);
 
     Size size_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Clip> clips_;
+    std::uint64_t stillPrint_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ struct Viewport {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const Viewport&) const = default;
 };
 
 /// Draws a canvas through OpenGL ES 2. The host keeps one context, with a stencil buffer, current.

@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,6 +22,9 @@ constexpr float kShrinkStep = 0.95F;
 constexpr float kSmallestFontSize = 6;
 constexpr float kLongestSide = 4096;
 constexpr std::size_t kCacheBudget = std::size_t{2} << 20;
+/// What counters, prices and times are written in.
+constexpr std::string_view kNumberCharacters = "0123456789+-,./:%x ";
+constexpr int kAtlasWidth = 2048;
 
 template <auto Release>
 struct Releaser {
@@ -111,7 +116,8 @@ void cutToFit(PangoLayout* layout, const TextBlock& block) {
     pango_layout_set_height(layout, block.box.height > 0 ? toPango(block.box.height) : -1);
 }
 
-Layout layOut(const TextBlock& block) {
+/// `sizeUsed` learns the font size that the text fitted at.
+Layout layOut(const TextBlock& block, float* sizeUsed = nullptr) {
     constexpr std::array kAlignments{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     Layout layout(pango_layout_new(sharedContext()));
     setText(layout.get(), block.text);
@@ -121,6 +127,7 @@ Layout layOut(const TextBlock& block) {
 
     for (float size = std::max(block.fontSize, 1.0F);; size *= kShrinkStep) {
         setFont(layout.get(), size);
+        if (sizeUsed) *sizeUsed = size;
         if (!overflows(layout.get(), block)) return layout;
         if (size <= kSmallestFontSize) break;
     }
@@ -141,33 +148,85 @@ float topOf(PangoLayout* layout, const TextBlock& block) {
     return height - spare * static_cast<float>(block.vAlign) / 2;
 }
 
-void paint(cairo_t* pen, PangoLayout* layout, const TextBlock& block) {
+/// The parts of lettering.
+enum class Ink { Outline = 1, Letters = 2, Both = 3 };
+
+bool has(Ink ink, Ink part) {
+    return (static_cast<int>(ink) & static_cast<int>(part)) != 0;
+}
+
+/// The outline goes beneath the letters.
+void paint(cairo_t* pen, PangoLayout* layout, const TextBlock& block, Ink ink) {
     pango_cairo_layout_path(pen, layout);
-    if (block.outlineWidth > 0) {
+    if (has(ink, Ink::Outline) && block.outlineWidth > 0) {
         const Color color = block.outlineColor;
         cairo_set_source_rgb(pen, color.r / 255.0, color.g / 255.0, color.b / 255.0);
         cairo_set_line_width(pen, 2 * block.outlineWidth);
         cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(pen);
     }
-    cairo_set_source_rgb(pen, 1, 1, 1);
-    cairo_fill(pen);
+    if (has(ink, Ink::Letters)) {
+        cairo_set_source_rgb(pen, 1, 1, 1);
+        cairo_fill(pen);
+    }
+    cairo_new_path(pen);
+}
+
+using Surface = std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_destroy>>;
+using Painter = std::unique_ptr<cairo_t, Releaser<cairo_destroy>>;
+
+Image blankImage(glm::ivec2 size) {
+    return {size.x, size.y, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
+}
+
+Surface surfaceOver(Image& image) {
+    return Surface(cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, image.width,
+                                                       image.height, 4 * image.width));
+}
+
+/// Paints the scaled layout so that its pixel `corner` lands on the image's pixel `at`.
+void paintAt(cairo_t* pen, PangoLayout* layout, const TextBlock& block, float scale, Vec2 corner, Vec2 at,
+             Ink ink) {
+    cairo_save(pen);
+    cairo_translate(pen, at.x - corner.x, at.y - corner.y);
+    cairo_scale(pen, scale, scale);
+    paint(pen, layout, block, ink);
+    cairo_restore(pen);
+}
+
+/// Cairo's words lie in memory as blue, green, red, alpha.
+void finish(cairo_surface_t* surface, Image& image) {
+    cairo_surface_flush(surface);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) std::swap(image.pixels[i], image.pixels[i + 2]);
 }
 
 /// `corner` is the pixel of the scaled layout at which the image begins.
 Image render(PangoLayout* layout, const TextBlock& block, float scale, Vec2 corner, glm::ivec2 size) {
-    Image image{size.x, size.y, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
-    const std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_destroy>> surface(
-        cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, size.x, size.y,
-                                            4 * size.x));
-    const std::unique_ptr<cairo_t, Releaser<cairo_destroy>> pen(cairo_create(surface.get()));
-    cairo_translate(pen.get(), -corner.x, -corner.y);
-    cairo_scale(pen.get(), scale, scale);
-    paint(pen.get(), layout, block);
-    cairo_surface_flush(surface.get());
-    // Cairo's words lie in memory as blue, green, red, alpha.
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) std::swap(image.pixels[i], image.pixels[i + 2]);
+    Image image = blankImage(size);
+    const Surface surface = surfaceOver(image);
+    paintAt(Painter(cairo_create(surface.get())).get(), layout, block, scale, corner, {0, 0}, Ink::Both);
+    finish(surface.get(), image);
     return image;
+}
+
+/// The pixels of the scaled layout that its ink and outline may touch, from its top left.
+struct PixelBox {
+    glm::ivec2 low;
+    glm::ivec2 size;
+};
+
+PixelBox inkPixels(const Rect& ink, const TextBlock& block, float scale) {
+    const float margin = block.outlineWidth + 1;
+    const Vec2 low = glm::floor((ink.origin - margin) * scale) - 1.0F;
+    const Vec2 high = glm::ceil((ink.origin + ink.size.topRight() + margin) * scale) + 1.0F;
+    return {glm::ivec2(low), glm::ivec2(high - low)};
+}
+
+/// In the block's points from its lower left.
+Rect areaOf(const PixelBox& box, float top, float scale) {
+    const Vec2 low(box.low);
+    const Vec2 size(box.size);
+    return {low.x / scale, top - (low.y + size.y) / scale, size.x / scale, size.y / scale};
 }
 
 TextPicture rasterize(const TextBlock& block, float scale) {
@@ -177,11 +236,102 @@ TextPicture rasterize(const TextBlock& block, float scale) {
 
     const float margin = block.outlineWidth + 1;
     scale = std::min(scale, kLongestSide / (std::max(ink.size.width, ink.size.height) + 4 * margin));
-    const Vec2 low = glm::floor((ink.origin - margin) * scale) - 1.0F;
-    const Vec2 high = glm::ceil((ink.origin + ink.size.topRight() + margin) * scale) + 1.0F;
-    const Vec2 extent = (high - low) / scale;
-    return {std::make_shared<Texture>(render(layout.get(), block, scale, low, high - low), ""),
-            {low.x / scale, topOf(layout.get(), block) - high.y / scale, extent.x, extent.y}};
+    const PixelBox box = inkPixels(ink, block, scale);
+    return {std::make_shared<Texture>(render(layout.get(), block, scale, Vec2(box.low), box.size), ""),
+            {{areaOf(box, topOf(layout.get(), block), scale), {0, 1, 1, -1}}}};
+}
+
+/// Where a character's pictures lie in an atlas, and where its layout alone puts it.
+struct Glyph {
+    /// In pixels of the scaled layout of the character alone.
+    PixelBox box;
+    /// The layout's point where the character begins on its baseline.
+    Vec2 origin;
+    /// The atlas's pixels of its outline and of its letter.
+    glm::ivec2 outlineAt;
+    glm::ivec2 letterAt;
+};
+
+/// The characters of numbers for one font size, outline and scale, outlines beside letters.
+struct GlyphAtlas {
+    TexturePtr texture;
+    std::array<std::optional<Glyph>, 128> glyphs;
+};
+
+Vec2 originOf(PangoLayout* layout, int index) {
+    PangoRectangle place;
+    pango_layout_index_to_pos(layout, index, &place);
+    return {fromPango(place.x), fromPango(pango_layout_get_baseline(layout))};
+}
+
+/// Null if they do not fit in one texture.
+std::shared_ptr<const GlyphAtlas> makeAtlas(const TextBlock& style, float scale) {
+    auto atlas = std::make_shared<GlyphAtlas>();
+    std::vector<std::pair<Layout, Glyph>> placed;
+    const int parts = style.outlineWidth > 0 ? 2 : 1;
+    glm::ivec2 next{0, 0};
+    int rowHeight = 0;
+    int width = 0;
+    for (const char character : kNumberCharacters) {
+        TextBlock alone = style;
+        alone.text = std::string(1, character);
+        Layout layout = layOut(alone);
+        const Rect ink = inkOf(layout.get());
+        if (ink.size.width <= 0 || ink.size.height <= 0) continue;
+        Glyph glyph{.box = inkPixels(ink, style, scale), .origin = originOf(layout.get(), 0)};
+        if (next.x + parts * glyph.box.size.x > kAtlasWidth) next = {0, next.y + std::exchange(rowHeight, 0)};
+        glyph.outlineAt = next;
+        glyph.letterAt = next + glm::ivec2((parts - 1) * glyph.box.size.x, 0);
+        next.x += parts * glyph.box.size.x;
+        width = std::max(width, next.x);
+        rowHeight = std::max(rowHeight, glyph.box.size.y);
+        atlas->glyphs.at(character) = glyph;
+        placed.emplace_back(std::move(layout), glyph);
+    }
+    const int height = next.y + rowHeight;
+    if (placed.empty() || width > kLongestSide || height > kLongestSide) return nullptr;
+
+    Image image = blankImage({width, height});
+    const Surface surface = surfaceOver(image);
+    const Painter pen(cairo_create(surface.get()));
+    for (const auto& [layout, glyph] : placed) {
+        const Vec2 corner(glyph.box.low);
+        if (parts == 2)
+            paintAt(pen.get(), layout.get(), style, scale, corner, Vec2(glyph.outlineAt), Ink::Outline);
+        paintAt(pen.get(), layout.get(), style, scale, corner, Vec2(glyph.letterAt), Ink::Letters);
+    }
+    finish(surface.get(), image);
+    atlas->texture = std::make_shared<Texture>(std::move(image), "");
+    return atlas;
+}
+
+/// Atlases that no label holds any more are made again when they are needed.
+std::shared_ptr<const GlyphAtlas> atlasFor(const TextBlock& style, float scale) {
+    static std::unordered_map<std::string, std::shared_ptr<const GlyphAtlas>> atlases;
+    static std::size_t bytes = 0;
+    const std::string key = fmt::format("{} {} {} {} {} {}", scale, style.fontSize, style.outlineWidth,
+                                        style.outlineColor.r, style.outlineColor.g, style.outlineColor.b);
+    if (const auto found = atlases.find(key); found != atlases.end()) return found->second;
+    if (bytes > kCacheBudget) {
+        atlases.clear();
+        bytes = 0;
+    }
+    std::shared_ptr<const GlyphAtlas> atlas = makeAtlas(style, scale);
+    if (atlas) bytes += atlas->texture->bytes();
+    return atlases[key] = std::move(atlas);
+}
+
+Rect uvOf(glm::ivec2 at, glm::ivec2 size, const Texture& atlas) {
+    const auto wide = static_cast<float>(atlas.pixelsWide());
+    const auto high = static_cast<float>(atlas.pixelsHigh());
+    return {static_cast<float>(at.x) / wide, static_cast<float>(at.y + size.y) / high,
+            static_cast<float>(size.x) / wide, static_cast<float>(-size.y) / high};
+}
+
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return kNumberCharacters.find(c) != std::string_view::npos;
+    });
 }
 
 /// Scores and prices come up again and again, so recent results are kept.
@@ -222,6 +372,36 @@ Size measureText(const TextBlock& block) {
 TextPicture rasterizeText(const TextBlock& block, float pixelsPerPoint) {
     static Recent<TextPicture> pictures;
     return pictures.get(block, pixelsPerPoint, [&] { return rasterize(block, pixelsPerPoint); });
+}
+
+/// Each character sits where the layout of the whole number puts it, to the nearest pixel, so that it stays
+/// crisp; all outlines go beneath all letters, as in the picture of the whole text.
+std::optional<TextPicture> composeNumber(const TextBlock& block, float pixelsPerPoint) {
+    if (!isNumber(block.text)) return std::nullopt;
+    TextBlock style = block;
+    const Layout layout = layOut(block, &style.fontSize);
+    if (pango_layout_get_line_count(layout.get()) != 1) return std::nullopt;
+    const std::shared_ptr<const GlyphAtlas> atlas = atlasFor(style, pixelsPerPoint);
+    if (!atlas) return std::nullopt;
+
+    TextPicture picture{.texture = atlas->texture};
+    const float top = topOf(layout.get(), block);
+    const auto place = [&](const Glyph& glyph, int index, glm::ivec2 at) {
+        const Vec2 shift = glm::round((originOf(layout.get(), index) - glyph.origin) * pixelsPerPoint);
+        const PixelBox box{glyph.box.low + glm::ivec2(shift), glyph.box.size};
+        picture.pieces.push_back({areaOf(box, top, pixelsPerPoint), uvOf(at, box.size, *atlas->texture)});
+    };
+    for (const Ink part : {Ink::Outline, Ink::Letters}) {
+        if (part == Ink::Outline && block.outlineWidth <= 0) continue;
+        for (std::size_t index = 0; index < block.text.size(); ++index) {
+            const std::optional<Glyph>& glyph = atlas->glyphs.at(block.text[index]);
+            if (glyph)
+                place(*glyph, static_cast<int>(index),
+                      part == Ink::Outline ? glyph->outlineAt : glyph->letterAt);
+        }
+    }
+    if (picture.pieces.empty()) picture.texture = nullptr;
+    return picture;
 }
 
 }  // namespace engine

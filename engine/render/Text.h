@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -23,15 +25,27 @@ struct TextBlock {
     Color outlineColor = kBlack;
 };
 
+/// A part of a text's picture.
+struct TextPiece {
+    /// In the block's points from its lower left.
+    Rect area;
+    /// In the texture, from the lower left corner of `area`.
+    Rect uv;
+};
+
 /// White letters, with their outline.
 struct TextPicture {
     /// Null for a text without ink.
     TexturePtr texture;
-    /// What the texture covers, in the block's points from its lower left.
-    Rect area;
+    /// Drawn in this order. Their corners lie whole pixels apart at the scale they were made for.
+    std::vector<TextPiece> pieces;
 };
 
 Size measureText(const TextBlock& block);
+/// A picture of the whole text.
 TextPicture rasterizeText(const TextBlock& block, float pixelsPerPoint);
+/// A number, put together from the pictures of its characters, which are made once for each size, outline
+/// and scale: a counter that changes at every frame then makes no new picture. Null for any other text.
+std::optional<TextPicture> composeNumber(const TextBlock& block, float pixelsPerPoint);
 
 }  // namespace engine

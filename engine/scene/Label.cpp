@@ -39,6 +39,7 @@ Label::Label(Words text, const Words& font, float fontSize)
 
 void Label::setString(Words text) {
     if (text == block_.text) return;
+    changes_ = changes_ || !block_.text.empty();
     block_.text = std::move(text);
     invalidate();
 }
@@ -91,18 +92,21 @@ void Label::fitPictureTo(float pixelsPerPoint) {
         if (magnified >= kMostReduced && magnified <= kMostMagnified) return;
         pictureScale_ = roundedScale(pixelsPerPoint);
     }
-    picture_ = rasterizeText(block_, pictureScale_);
+    std::optional<TextPicture> number = changes_ ? composeNumber(block_, pictureScale_) : std::nullopt;
+    picture_ = number ? std::move(*number) : rasterizeText(block_, pictureScale_);
 }
 
 void Label::draw(Canvas& canvas, const Pen& pen) {
     const float scale = std::max(glm::length(pen.transform.xAxis), glm::length(pen.transform.yAxis));
     if (block_.text.empty() || pen.color.a <= 0 || scale < kSmallestLegibleScale) return;
     fitPictureTo(scale);
+    if (picture_.pieces.empty()) return;
     // With its corner on a whole pixel, each texel of an exact picture lands on one pixel.
     Pen snapped = pen;
-    const Vec2 corner = pen.transform(picture_.area.origin);
+    const Vec2 corner = pen.transform(picture_.pieces.front().area.origin);
     if (nearlyEqual(pictureScale_, scale)) snapped.transform.origin += glm::round(corner) - corner;
-    canvas.rect(snapped, picture_.texture, picture_.area, {0, 1, 1, -1});
+    for (const TextPiece& piece : picture_.pieces)
+        canvas.rect(snapped, picture_.texture, piece.area, piece.uv);
 }
 
 DigitLabel::DigitLabel(Words text, const std::string& path, Size cell, char first)

@@ -54,6 +54,8 @@ private:
     TextPicture picture_;
     float pictureScale_ = 0;
     float lastScale_ = 0;
+    /// It has shown one text and been given another, as a counter is.
+    bool changes_ = false;
 };
 
 /// Characters cut from a strip of equal cells that runs in character order from `first`.

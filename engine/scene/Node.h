@@ -136,6 +136,9 @@ public:
     void setCascadeColor(bool cascade) { cascadeColor_ = cascade; }
     Shader getShader() const { return shader_; }
     void setShader(Shader shader) { shader_ = shader; }
+    /// Marks an ornament that moves by itself and that nobody waits for, such as a light that twinkles
+    /// forever, together with all it holds. While only such nodes change, the host may show fewer frames.
+    void setAmbient(bool ambient) { ambient_ = ambient; }
 
     // Time
 
@@ -230,6 +233,7 @@ private:
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     bool cascadeShader_ = false;
+    bool ambient_ = false;
 
     bool running_ = false;
     bool entered_ = false;

@@ -64,7 +64,8 @@ void Node::visit(Canvas& canvas, const Pen& outer) {
     if (!visible_) return;
     drawTree(canvas, {.transform = outer.transform * toParent(),
                       .color = outer.color * toColorF(color_, opacity_),
-                      .shader = outer.shader == Shader::Gray ? Shader::Gray : shader_});
+                      .shader = outer.shader == Shader::Gray ? Shader::Gray : shader_,
+                      .ambient = outer.ambient || ambient_});
 }
 
 void Node::drawTree(Canvas& canvas, const Pen& pen) {
@@ -77,7 +78,7 @@ void Node::drawTree(Canvas& canvas, const Pen& pen) {
 }
 
 Pen Node::penForChildren(const Pen& own) const {
-    Pen pen{.transform = own.transform};
+    Pen pen{.transform = own.transform, .ambient = own.ambient};
     if (cascadeColor_) pen.color = own.color;
     pen.color.a = cascadeOpacity_ ? own.color.a : 1;
     if (cascadeShader_) pen.shader = own.shader;

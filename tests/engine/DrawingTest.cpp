@@ -29,6 +29,7 @@ protected:
             std::ranges::count_if(screen_.pixels, [&](const Rgba& pixel) { return matches(pixel[0]); }));
     }
     static Node* square(int side) { return ColorLayer::create({255, 0, 0}, kOpaque, {side, side}); }
+    const drive::Picture& screen() const { return screen_; }
 
     TempFolder folder;
     /// 20 pixels square, red above blue.
@@ -107,6 +108,49 @@ TEST_F(Drawing, ALabelIsAsCrispScaledAsAtThatFontSize) {
     const float plain = blurOf(42, 1);
     EXPECT_NEAR(blurOf(150, 0.28F), plain, 0.2);
     EXPECT_NEAR(blurOf(21, 2), plain, 0.2);
+}
+
+TEST_F(Drawing, ACounterMakesNoPictureForEachNumberAndLooksAsIfItDid) {
+    const auto outlined = [](const char* text) {
+        Label* const label = Label::create(text, "", 30);
+        label->setOutline({0, 0, 255});
+        return label;
+    };
+    Label* const counter = stage->add(outlined("0"), {50, 50});
+    counter->setScale(0.75F);
+    draw();
+    counter->setString("10");
+    draw();
+    const std::size_t bytes = Texture::totalBytes();
+    for (int number = 11; number <= 2047; number += 7) {
+        counter->setString(std::to_string(number));
+        draw();
+    }
+    EXPECT_EQ(Texture::totalBytes(), bytes);
+    const drive::Picture counted = screen();
+
+    stage->removeAllChildren();
+    stage->add(outlined(counter->getString().c_str()), {50, 50})->setScale(0.75F);
+    draw();
+    const auto differs = [](const Rgba& a, const Rgba& b, int by) {
+        return std::ranges::any_of(std::array{0, 1, 2}, [&](int c) { return std::abs(a[c] - b[c]) > by; });
+    };
+    // Each character may stand up to half a pixel away from where the whole picture puts it.
+    const auto nearby = [&](int x, int y) {
+        return std::ranges::any_of(std::array{-1, 0, 1}, [&](int dx) {
+            return !differs(counted.at(std::clamp(x + dx, 0, kSide - 1), y), screen().at(x, y), 96);
+        });
+    };
+    int inked = 0;
+    int unlike = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            inked += differs(screen().at(x, y), kNothing, 0);
+            unlike += !nearby(x, y);
+        }
+    }
+    EXPECT_GT(inked, 300);
+    EXPECT_LT(unlike, inked / 50) << counter->getString();
 }
 
 TEST_F(Drawing, ALabelKnowsItsSizeAndWrapsOrShrinksToFit) {

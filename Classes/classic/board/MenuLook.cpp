@@ -36,6 +36,7 @@ void MainLayer::addMenuLights() {
     for (const MenuLight& light : kMenuLights) {
         const Vec2 place = FitPoint(light.place, centerUpHeight);
         menuLights.push_back(add(hidden(makeSprite(light.picture)), place, board_z::kBackdrop));
+        menuLights.back()->setAmbient(true);
     }
 }
 

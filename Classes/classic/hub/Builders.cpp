@@ -45,6 +45,7 @@ void MainLayer::animationScale(float seconds, Node* node, float first, float sec
         return useBlockScale ? Block::scaleTo(seconds, scale) : act::scaleTo(seconds, scale);
     };
     node->runAction(act::repeatForever(act::sequence(scaleTo(first), scaleTo(second))));
+    node->setAmbient(true);
 }
 
 void MainLayer::animationScale2(float seconds, Node* node, float scale) {
