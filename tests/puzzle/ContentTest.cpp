@@ -10,7 +10,8 @@
 #include "tools/levels/puzzles/Solver.h"
 
 // The shipped puzzles, held to what the generator promises of them. The games here are played by the rules
-// alone, as one-tap mode plays them.
+// alone, as one-tap mode plays them, with the generator's own player and search; the replay of the stored
+// solutions on the real screen (ProgressTest.cpp) shares none of its code.
 
 namespace {
 
