@@ -1,0 +1,61 @@
+// Comma-separated tables: the texts' table, the stage mode's tables, the link stars' levels and the
+// puzzles' boards.
+
+#include "app/text/DataReader.h"
+#include "engine/io/Files.h"
+#include "fuzz/Fuzzing.h"
+#include "linkstars/data/LevelData.h"
+#include "puzzle/rules/PStageData.h"
+#include "stage/data/HCSVFile.h"
+
+namespace {
+
+constexpr int kMostLevels = 50;
+
+/// Asks for every cell, and for one past each end, as the game's readers do.
+void readEveryCell(std::string_view text) {
+    HCSVFile table;
+    table.parse(std::string(text));
+    for (int row = -1; row <= table.getRows(); ++row) {
+        for (int column = -1; column <= table.getCols(); ++column)
+            table.findColsData(column, table.getData(row, column));
+    }
+}
+
+/// A link stars package of these levels, read from where the game finds one.
+void playAsLevels(std::string_view text) {
+    engine::files::setAssetFolder(engine::files::writablePath());
+    fuzzing::plant("flowRes/data/Fuzzed.csv", text);
+    LevelData& levels = *LevelData::getInstance();
+    levels.levelBag("Fuzzed");
+    for (int level = 0; level <= std::min(levels.levelCount, kMostLevels) + 1; ++level)
+        levels.loadLevelData(level);
+    engine::files::setAssetFolder(fuzzing::kShippedAssets);
+}
+
+void readAsTexts(std::string_view text) {
+    DataReader::Texts lines;
+    DataReader::openFiles(lines, text);
+    DataReader::parseLine(lines);
+    DataReader::getColumnCnt(lines);
+    for (const std::string& line : lines) {
+        DataReader::Texts fields;
+        DataReader::parseCSV(fields, line, 4);
+    }
+}
+
+}  // namespace
+
+int LLVMFuzzerInitialize(int*, char***) {
+    fuzzing::setUp();
+    return 0;
+}
+
+int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = fuzzing::textOf(data, size);
+    readEveryCell(text);
+    readAsTexts(text);
+    playAsLevels(text);
+    PStageData::parse(text);
+    return 0;
+}

@@ -1,0 +1,17 @@
+// Server replies: the events centre's list of events and the slot machine's offers and awards.
+
+#include "events/server/EventsReply.h"
+#include "fuzz/Fuzzing.h"
+#include "rewards/slots/Solts.h"
+
+int LLVMFuzzerInitialize(int*, char***) {
+    fuzzing::setUp();
+    return 0;
+}
+
+int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view body = fuzzing::textOf(data, size);
+    EventsReply::parse(body);
+    Solts::parseJSON(body);
+    return 0;
+}
