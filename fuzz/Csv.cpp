@@ -46,11 +46,6 @@ void readAsTexts(std::string_view text) {
 
 }  // namespace
 
-int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::setUp();
-    return 0;
-}
-
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzzing::textOf(data, size);
     readEveryCell(text);

@@ -26,12 +26,6 @@ const fs::path& writableFolder() {
 
 }  // namespace
 
-void setUp() {
-    engine::setLogSink([](engine::LogLevel, std::string_view) {});
-    engine::files::setAssetFolder(kShippedAssets);
-    engine::files::setWritablePath(writableFolder().string() + "/");
-}
-
 std::string_view textOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
@@ -47,3 +41,10 @@ void clearWritable() {
 }
 
 }  // namespace fuzzing
+
+int LLVMFuzzerInitialize(int*, char***) {
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
+    engine::files::setAssetFolder(fuzzing::kShippedAssets);
+    engine::files::setWritablePath(fuzzing::writableFolder().string() + "/");
+    return 0;
+}

@@ -10,9 +10,6 @@ namespace fuzzing {
 
 inline constexpr const char* kShippedAssets = KELVARA_ASSET_FOLDER;
 
-/// Points the game at the source tree's assets and at a new empty writable folder, and keeps its log quiet.
-void setUp();
-
 std::string_view textOf(const std::uint8_t* data, std::size_t size);
 
 /// Writes the input as a file of the writable folder, as the game would find it there, and answers its path.
@@ -23,6 +20,7 @@ void clearWritable();
 
 }  // namespace fuzzing
 
-/// Each target defines these two; `LLVMFuzzerInitialize` calls `setUp`.
+/// Points the game at the source tree's assets and at a new empty writable folder, and keeps its log quiet.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+/// What each target defines.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

@@ -28,11 +28,6 @@ void readEverything(const Json::Value& value, int depth) {
 
 }  // namespace
 
-int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::setUp();
-    return 0;
-}
-
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzzing::textOf(data, size);
     const Json::Value file = parseJson(text);

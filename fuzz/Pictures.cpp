@@ -3,11 +3,6 @@
 #include "engine/render/Texture.h"
 #include "fuzz/Fuzzing.h"
 
-int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::setUp();
-    return 0;
-}
-
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzzing::plant("picture.png", fuzzing::textOf(data, size));
     engine::textures::load(path);

@@ -21,11 +21,6 @@ void readEverything(const engine::Plist& list, int depth) {
 
 }  // namespace
 
-int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::setUp();
-    return 0;
-}
-
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzzing::plant("fuzzed.plist", fuzzing::textOf(data, size));
     readEverything(engine::Plist::load(path), 0);

@@ -5,6 +5,7 @@
 
 #include "app/storage/CryptoFile.h"
 #include "classic/saves/ClassicsFile.h"
+#include "engine/io/Writer.h"
 #include "fuzz/Fuzzing.h"
 #include "stage/data/SavedStage.h"
 
@@ -16,14 +17,11 @@ constexpr std::array kScrambledFiles{"save.dat", "save_1.dat", "save_2.dat", Sav
 void readAsTheGameDoes() {
     ClassicsFile::getInstance().loadData();
     if (const auto saved = SavedStage::loadGame(kStageCount)) saved->layout();
+    // What the writer thread holds in mid write would look leaked.
+    engine::finishWrites();
 }
 
 }  // namespace
-
-int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::setUp();
-    return 0;
-}
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzzing::textOf(data, size);

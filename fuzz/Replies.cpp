@@ -4,11 +4,6 @@
 #include "fuzz/Fuzzing.h"
 #include "rewards/slots/Solts.h"
 
-int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::setUp();
-    return 0;
-}
-
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view body = fuzzing::textOf(data, size);
     EventsReply::parse(body);

@@ -13,11 +13,6 @@ constexpr std::array kKeys{"pack_1",  "hardComplete", "awardStarsPuzzle",
 
 }  // namespace
 
-int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::setUp();
-    return 0;
-}
-
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace settings = engine::settings;
     fuzzing::clearWritable();

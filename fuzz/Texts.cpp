@@ -4,11 +4,6 @@
 #include "app/text/LanguageUtil.h"
 #include "fuzz/Fuzzing.h"
 
-int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::setUp();
-    return 0;
-}
-
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     for (const auto& [key, text] : parseTextTable(fuzzing::textOf(data, size))) {
         // The game fills its patterns with a number, a text, or both.
