@@ -10,7 +10,8 @@ namespace desktop {
 namespace {
 
 std::atomic<int> caught;
-/// Saving takes well under a second; a loop that has not looked by then is stuck in a frame.
+/// The loop looks at every frame, and five times a second when minimised: one that has not looked by then is
+/// stuck in a frame.
 constexpr unsigned kSecondsToNotice = 5;
 
 /// Ends the program as the signal would have, had it not been caught.
