@@ -32,6 +32,7 @@ std::string_view textOf(const std::uint8_t* data, std::size_t size) {
 
 std::string plant(std::string_view name, std::string_view bytes) {
     const std::string path = engine::files::writable(name);
+    fs::create_directories(fs::path(path).parent_path());
     engine::files::replace(path, bytes);
     return path;
 }
