@@ -14,12 +14,27 @@ Sprite* makeBackdrop(std::string_view picture) {
     return backdrop;
 }
 
-Sprite* coveringScreen(Sprite* picture) {
+namespace {
+
+/// Scales a picture evenly to match the screen's width or its height, whichever `covers` asks for.
+Sprite* scaledToScreen(Sprite* picture, bool covers) {
     const Size own = picture->getContentSize();
     if (own.width > 0 && own.height > 0) {
-        picture->setScale(std::max(visibleSize().width / own.width, visibleSize().height / own.height));
+        const float across = visibleSize().width / own.width;
+        const float upright = visibleSize().height / own.height;
+        picture->setScale(covers ? std::max(across, upright) : std::min(across, upright));
     }
     return picture;
+}
+
+}  // namespace
+
+Sprite* coveringScreen(Sprite* picture) {
+    return scaledToScreen(picture, true);
+}
+
+Sprite* fittingScreen(Sprite* picture) {
+    return scaledToScreen(picture, false);
 }
 
 ColorLayer* makeDimmer(int opacity) {

@@ -25,6 +25,8 @@ Sprite* makeBackdrop(std::string_view picture);
 /// Scales a picture evenly until it covers the visible screen, so that a sky keeps its shapes on a taller or
 /// wider screen; what passes the edges is cut off.
 Sprite* coveringScreen(Sprite* picture);
+/// Scales a picture evenly until it is as large as the visible screen holds whole, as a logo must be shown.
+Sprite* fittingScreen(Sprite* picture);
 /// Black over the whole window. It blocks no touch.
 ColorLayer* makeDimmer(int opacity);
 

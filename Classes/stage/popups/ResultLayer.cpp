@@ -16,6 +16,9 @@ constexpr float kRightButtonX = 3 * kWidth / 4 + 8;
 
 enum Z { kFaceZ = 1, kRibbonZ = 99, kMenuZ = 100, kTipZ = 999 };
 
+/// The video that a rescue costs, shown as on every other video offer; the pause panels' play sign would
+/// promise a plain resume.
+constexpr const char* kRescueIcon = "endLess/video_icon.png";
 constexpr int kFailuresPerInterstitial = 3;
 constexpr float kStarInterval = 0.4F;
 constexpr float kGrowSeconds = 0.3F;
@@ -62,8 +65,7 @@ void ResultLayer::addFailure() {
     Sprite* caption = scaled(makeSprite("endLess/resultText.png"), 0.9F);
     MenuItem* rescue = addChoice(Choice::Rescue, caption, kRightButtonX);
     caption->setPositionX(caption->getPositionX() + 10);
-    rescue->add(scaled(makeSprite("un_pauseuiconbtn.png"), 0.7F),
-                {0.15F * rescue->width(), rescue->height() / 2}, 1);
+    rescue->add(scaled(makeSprite(kRescueIcon), 0.9F), {0.15F * rescue->width(), rescue->height() / 2}, 1);
 }
 
 void ResultLayer::addSuccess() {
