@@ -9,6 +9,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(KELVARA_WARNINGS_AS_ERRORS "Fail the build on a warning" ON)
 set(KELVARA_SANITIZERS "" CACHE STRING "The list given to -fsanitize")
+option(KELVARA_FUZZ "Build the fuzz targets, which need clang's libFuzzer" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 set(CMAKE_COMPILE_WARNING_AS_ERROR ${KELVARA_WARNINGS_AS_ERRORS})
@@ -17,6 +18,10 @@ if(KELVARA_SANITIZERS)
   add_compile_options(-fsanitize=${KELVARA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${KELVARA_SANITIZERS})
+endif()
+# Every library is instrumented for the fuzzer's coverage; only the fuzz targets link its main.
+if(KELVARA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,6 +1,6 @@
 #include "desktop/window/GameWindow.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <thread>
 
@@ -10,6 +10,7 @@
 #include "desktop/window/Letterbox.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
+#include "engine/render/Png.h"
 
 namespace desktop {
 namespace {
@@ -52,9 +53,8 @@ PixelSize windowSizeFor(PixelSize frame, PixelSize room) {
 
 void dress(SDL_Window* window) {
     SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
-    SDL_Surface* icon = IMG_Load(files::fullPath("icon.png").c_str());
-    if (icon) SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
+    if (const auto icon = png::decode(files::read("icon.png").value_or("")))
+        SDL_SetWindowIcon(window, icon.get());
     SDL_GL_SetSwapInterval(1);
     // An input method would keep the M key for itself.
     SDL_StopTextInput();

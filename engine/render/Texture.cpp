@@ -1,6 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <optional>
 #include <unordered_map>
@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/Png.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -17,8 +18,6 @@ constexpr std::size_t kBytesPerPixel = 4;
 constexpr std::size_t kCacheBudget = std::size_t{40} << 20;
 
 std::size_t bytesAlive = 0;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::unordered_map<std::string, TexturePtr>& cache() {
     static auto* const instance = new std::unordered_map<std::string, TexturePtr>;
@@ -36,10 +35,9 @@ void premultiply(Image& image) {
 }
 
 std::optional<Image> decode(const std::string& bytes) {
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                         SDL_FreeSurface);
+    const png::Surface loaded = png::decode(bytes);
     if (!loaded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const png::Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
     const auto* const first = static_cast<const std::uint8_t*>(rgba->pixels);
     Image image{rgba->w, rgba->h, {first, first + kBytesPerPixel * rgba->w * rgba->h}};

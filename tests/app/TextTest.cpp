@@ -86,7 +86,9 @@ TEST(FormatText, WrongPlaceholdersCannotCrash) {
               "05:1099511627776 星 2.0%");
     EXPECT_EQ(formatText("%d", 7, 8), "7");
     inChildProcess([] {
-        for (const char* wrong : {"%d", "%s %s", "%n", "100%"}) EXPECT_EQ(formatText(wrong, "text"), wrong);
+        for (const char* wrong : {"%d", "%s %s", "%n", "100%", "%999999999s", "%-0999999s"})
+            EXPECT_EQ(formatText(wrong, "text"), wrong);
+        EXPECT_EQ(formatText("%.2147483647f", 2.0), "%.2147483647f");
     });
 }
 

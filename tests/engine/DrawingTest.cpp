@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "tests/engine/StageTest.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Canvas.h"
@@ -198,6 +200,38 @@ TEST_F(Drawing, DamagedFilesAreReportedAndShowNothing) {
     step();
     EXPECT_EQ(draw(), 0);
     EXPECT_THAT(missingResources(), testing::IsSupersetOf({folder / "cut.png", folder / "bad.plist"}));
+}
+
+TEST_F(Drawing, NoDamagedOrForeignPictureHangsOrLoads) {
+    const std::string whole = folder.read("flag.png");
+    constexpr std::size_t kSignatureAndHeader = 8 + 25;
+    std::vector<std::pair<std::string, std::string>> damaged{
+        {"a chunk longer than the file",
+         whole.substr(0, kSignatureAndHeader) + std::string("\0\0\1\0bKGD", 8)},
+        {"no header", whole.substr(0, 8) + whole.substr(whole.size() - 12)},
+        {"a picture",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)"},
+    };
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        damaged.emplace_back(fmt::format("cut to {} bytes", length), whole.substr(0, length));
+    for (std::size_t at = 8; at < whole.size(); ++at) {
+        std::string garbled = whole;
+        garbled[at] ^= 0x10;
+        damaged.emplace_back(fmt::format("byte {} garbled", at), garbled);
+    }
+    ASSERT_TRUE((drive::Picture{{4097, 1}, std::vector(4097, kRed)}.savePng(folder / "wide.png")));
+    damaged.emplace_back("wider than any texture", folder.read("wide.png"));
+
+    // The decoder loops for good on some of these: a hang ends the test program.
+    constexpr unsigned kSecondsForAll = 20;
+    alarm(kSecondsForAll);
+    for (const auto& [name, bytes] : damaged) {
+        folder.write("damaged.png", bytes);
+        EXPECT_EQ(textures::load(folder / "damaged.png"), nullptr) << name;
+        textures::remove(folder / "damaged.png");
+    }
+    alarm(0);
+    EXPECT_NE(textures::load(flag), nullptr);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_F(Invitation, APhoneNumberLeadsToTheAwardWhichIsPaidOnce) {
 TEST_F(Invitation, TextForAFieldThatHasGoneIsDroppedAndABusyScreenCanBeClosed) {
     play([](Player& player) {
         player.open("invitation-friend");
+        EXPECT_TRUE(player.sees("叫上5个好友一起玩Kelvara即可参与"));
         player.tap("点击输入好友星ID");
         player.tap("text_join.png");
         UserIdLayer::setInputText("late");

@@ -1,7 +1,12 @@
 #include <json/json.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
+#include "desktop/Signals.h"
 #include "tests/host/Program.h"
 #include "tests/support/GameTest.h"
 
@@ -55,6 +60,29 @@ public:
 };
 
 using Driving = GameTest;
+
+/// How long a forked process that catches the closing signals takes to end on `signals` SIGTERMs while it
+/// never looks at them, as in a frame that does not end; none if it is still alive after `patience`.
+std::optional<std::chrono::duration<double>> closingOfAStuckFrame(int signals,
+                                                                  std::chrono::seconds patience) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        desktop::catchClosingSignals();
+        for (int sent = 0; sent < signals; ++sent) kill(getpid(), SIGTERM);
+        for (;;) pause();
+    }
+    for (int status = 0; std::chrono::steady_clock::now() - start < patience;) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+            return std::chrono::steady_clock::now() - start;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return std::nullopt;
+}
 
 TEST_F(Driving, AScriptSeesTapsHearsAndDraws) {
     Script script(saves);
@@ -141,6 +169,16 @@ TEST(Closing, TheEndOfInputAndSignalsSaveTheGameAndSucceed) {
         EXPECT_FALSE(second.node("picture", "menu_resume").isNull());
         EXPECT_TRUE(second.node("picture", "menu_resume_disabled").isNull()) << signal;
     }
+}
+
+TEST(Closing, ASignalEndsAStuckFrameAfterAFewSecondsAndASecondSignalAtOnce) {
+    using std::chrono::seconds;
+    const auto once = closingOfAStuckFrame(1, seconds(30));
+    ASSERT_TRUE(once);
+    EXPECT_GT(*once, seconds(2));
+    const auto twice = closingOfAStuckFrame(2, seconds(30));
+    ASSERT_TRUE(twice);
+    EXPECT_LT(*twice, seconds(2));
 }
 
 TEST(Closing, TheWindowedGameRunsToTheMenuAndASignalClosesItInOrder) {

@@ -15,7 +15,7 @@ TEST_F(LinkStars, ReachingAPackagesLastLevelOpensTheNextPackage) {
         tapAndWait(player, "popupClose.png");
         EXPECT_EQ(settings::getString("Gamelevel04"), "level1|0");
         EXPECT_FALSE(settings::has("Gamelevel05"));
-        EXPECT_TRUE(player.seesTextWith("Comet 8×8 to unlock"));
+        EXPECT_TRUE(player.seesTextWith("Reach the last level\nof Comet 8×8 to unlock"));
     });
 }
 

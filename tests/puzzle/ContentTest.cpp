@@ -10,7 +10,8 @@
 #include "tools/levels/puzzles/Solver.h"
 
 // The shipped puzzles, held to what the generator promises of them. The games here are played by the rules
-// alone, as one-tap mode plays them.
+// alone, as one-tap mode plays them, with the generator's own player and search; the replay of the stored
+// solutions on the real screen (ProgressTest.cpp) shares none of its code.
 
 namespace {
 
@@ -23,11 +24,15 @@ PStageData afterTap(PStageData board, GridCell tap) {
     return board;
 }
 
-/// How many games of random taps it takes to win one.
-double gamesPerWin(const PStageData& board, Random& random) {
+/// How many games of random taps it takes to win one; none if it takes far more than the hardest puzzle.
+std::optional<double> gamesPerWin(const PStageData& board, Random& random) {
     constexpr int kWins = 40;
+    constexpr int kMostGamesPerWin = 2000;
     int games = 0;
-    for (int wins = 0; wins < kWins; ++games) wins += winsAtRandom(board, random);
+    for (int wins = 0; wins < kWins; ++games) {
+        if (games == kWins * kMostGamesPerWin) return std::nullopt;
+        wins += winsAtRandom(board, random);
+    }
     return static_cast<double>(games) / kWins;
 }
 
@@ -106,10 +111,21 @@ TEST_F(ShippedPuzzles, IceStonesAndRocketsComeInWithLessonsThatCannotBeLostNorWo
     EXPECT_FALSE(isSolvableWithout(puzzles[kFirstRockets - 1], isRocket, PStarType::Stone));
 }
 
+TEST(PuzzleHardness, APuzzleThatCannotBeWonIsToldNotWaitedFor) {
+    PStageData lone;
+    lone[{0, 0}] = PStarType::Blue;
+    Random random(3);
+    EXPECT_FALSE(gamesPerWin(lone, random));
+}
+
 TEST_F(ShippedPuzzles, GrowHarderAndEveryFifthIsHarderThanItsNeighbours) {
     Random random(2);
     std::vector<double> hardness;
-    for (const PStageData& board : puzzles) hardness.push_back(gamesPerWin(board, random));
+    for (const PStageData& board : puzzles) {
+        const std::optional<double> games = gamesPerWin(board, random);
+        ASSERT_TRUE(games) << "stage " << hardness.size() + 1 << " is hardly ever won";
+        hardness.push_back(*games);
+    }
     for (int stage = 5; stage <= kPuzzleCount; stage += 5) {
         SCOPED_TRACE(stage);
         EXPECT_GT(hardness[stage - 1], hardness[stage - 2]);

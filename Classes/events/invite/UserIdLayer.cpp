@@ -98,7 +98,7 @@ void UserIdLayer::addField(const char* placeholder, float depth) {
 }
 
 void UserIdLayer::addPitch(float depth, float titleDepth) {
-    addRow(makeLabel(fmt::format("叫上{}个好友一起玩Morvessa即可参与", goal_), 12), depth);
+    addRow(makeLabel(fmt::format("叫上{}个好友一起玩Kelvara即可参与", goal_), 12), depth);
     addRow(makeLabel(taskTitle_, 15, {255, 231, 94}), titleDepth);
 }
 
