@@ -12,7 +12,13 @@ constexpr float kPressedBrightness = 0.88F;
 /// Faces lie behind whatever else is added to an item.
 constexpr int kFaceZ = -1;
 
+ActivationObserver activationObserver;
+
 }  // namespace
+
+void setActivationObserver(ActivationObserver observer) {
+    activationObserver = std::move(observer);
+}
 
 Pen pressedPen(Pen pen, const Node& button) {
     pen.transform =
@@ -70,8 +76,10 @@ void MenuItem::setPressed(bool pressed) {
 }
 
 void MenuItem::activate() {
+    if (!enabled_) return;
+    if (activationObserver) activationObserver(*this);
     // A copy, since the handler may replace itself.
-    if (enabled_) PressHandler{handler_}(this);
+    PressHandler{handler_}(this);
 }
 
 void MenuItem::drawTree(Canvas& canvas, const Pen& pen) {
