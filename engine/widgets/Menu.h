@@ -77,7 +77,8 @@ private:
 };
 
 /// A layer, at the origin until moved, whose `MenuItem` children can be pressed. It swallows a
-/// touch that begins on a visible, enabled item; of overlapping items the first drawn wins.
+/// touch that begins on a visible, enabled item over which no cover is drawn; of overlapping items the
+/// first drawn wins.
 class Menu : public Layer {
 public:
     static Menu* create(std::initializer_list<MenuItem*> items = {});

@@ -23,7 +23,9 @@ Sprite* coveringScreen(Sprite* picture) {
 }
 
 ColorLayer* makeDimmer(int opacity) {
-    return ColorLayer::create(kBlack, opacity);
+    ColorLayer* dimmer = ColorLayer::create(kBlack, opacity);
+    dimmer->setCoversMenus(true);
+    return dimmer;
 }
 
 Label* makeLabel(Words text, float fontSize, Color color) {

@@ -25,7 +25,8 @@ Sprite* makeBackdrop(std::string_view picture);
 /// Scales a picture evenly until it covers the visible screen, so that a sky keeps its shapes on a taller or
 /// wider screen; what passes the edges is cut off.
 Sprite* coveringScreen(Sprite* picture);
-/// Black over the whole window. It blocks no touch.
+/// Black over the whole window. It takes no touch itself, but the buttons of the menus drawn beneath it
+/// take none either: what it dims is out of reach.
 ColorLayer* makeDimmer(int opacity);
 
 /// Labels in the interface font.
