@@ -148,17 +148,21 @@ std::vector<Node*> Player::findAll(std::string_view name) const {
     return nodes;
 }
 
-MenuItem* Player::buttonOnTopAt(Vec2 point) const {
-    MenuItem* onTop = nullptr;
+Node* Player::pictureOnTopAt(Vec2 point) const {
+    Node* onTop = nullptr;
     for (Node* node : drive::visibleNodes()) {
         const auto* dimmer = dynamic_cast<ColorLayer*>(node);
-        const bool covers = dynamic_cast<Sprite*>(node) || dynamic_cast<NineSlice*>(node) ||
-                            (dimmer && dimmer->getOpacity() > 0);
-        if (!covers || !node->containsWorldPoint(point) || !node->isShownAt(point)) continue;
-        onTop = nullptr;
-        for (Node* holder = node; holder && !onTop; holder = holder->getParent())
-            onTop = dynamic_cast<MenuItem*>(holder);
+        const bool picture = dynamic_cast<Sprite*>(node) || dynamic_cast<NineSlice*>(node) ||
+                             (dimmer && dimmer->getOpacity() > 0);
+        if (picture && node->containsWorldPoint(point) && node->isShownAt(point)) onTop = node;
     }
+    return onTop;
+}
+
+MenuItem* Player::buttonOnTopAt(Vec2 point) const {
+    MenuItem* onTop = nullptr;
+    for (Node* holder = pictureOnTopAt(point); holder && !onTop; holder = holder->getParent())
+        onTop = dynamic_cast<MenuItem*>(holder);
     return onTop;
 }
 

@@ -71,8 +71,10 @@ public:
     std::vector<Node*> findAll(std::string_view name) const;
     std::vector<std::string> texts() const;
 
-    /// The button whose picture is drawn on top at the point, if any. A text lies on a button without
-    /// covering it; a picture or a colour layer drawn over it covers it.
+    /// The picture or colour layer drawn on top at the point, if any. A text lies on what is under it
+    /// without covering it.
+    Node* pictureOnTopAt(Vec2 point) const;
+    /// The button that the picture on top at the point belongs to, if any.
     MenuItem* buttonOnTopAt(Vec2 point) const;
     /// The button that a touch beginning at the point presses or sets off, if any. The touch is then
     /// cancelled, so a menu's button does not act.

@@ -39,9 +39,19 @@ constexpr int kMostLaunchesAScreen = 80;
 struct Target {
     MenuItem* button;
     Vec2 point;
+    /// A dimmer or a panel lies over the button there, and must keep the touch from it.
+    bool covered = false;
 };
 
-std::vector<Target> buttonsOnTop(const Player& player) {
+/// The picture is a cover or a part of one.
+bool isCover(const Node* picture) {
+    for (; picture; picture = picture->getParent()) {
+        if (picture->coversMenus()) return true;
+    }
+    return false;
+}
+
+std::vector<Target> buttonsOnScreen(const Player& player) {
     std::vector<Target> targets;
     for (MenuItem* button : player.findAll<MenuItem>()) {
         const Rect box = button->worldBox();
@@ -50,7 +60,11 @@ std::vector<Target> buttonsOnTop(const Player& player) {
         for (const Vec2 point : {box.center(), box.origin + inset, Vec2{box.maxX(), box.maxY()} - inset,
                                  Vec2{box.minX() + inset.x, box.maxY() - inset.y},
                                  Vec2{box.maxX() - inset.x, box.minY() + inset.y}}) {
-            if (player.buttonOnTopAt(point) == button) targets.push_back({button, point});
+            if (player.buttonOnTopAt(point) == button) {
+                targets.push_back({button, point});
+            } else if (!player.buttonOnTopAt(point) && isCover(player.pictureOnTopAt(point))) {
+                targets.push_back({button, point, true});
+            }
         }
     }
     return targets;
@@ -68,12 +82,20 @@ std::string pixelOf(Vec2 point) {
     return fmt::format("({:.0f}, {:.0f})", pixel.x, pixel.y);
 }
 
-/// A button that answers nowhere lies under a layer that takes every touch, which is no fault; one that
-/// answers at its middle must answer all over.
+/// A covered button must not answer. One on top that answers nowhere lies under a layer that takes every
+/// touch, which is no fault; one that answers at its middle must answer all over.
 void expectAnswerAt(Player& player, const Target& target) {
     const Ref<MenuItem> expected = target.button;
     const std::string wanted = describe(expected);
     const Ref<MenuItem> answering = player.buttonAnswering(target.point);
+    if (target.covered) {
+        Node& cover = *player.pictureOnTopAt(target.point);
+        const std::string name = drive::nameOf(cover);
+        EXPECT_NE(answering, expected)
+            << "a touch at " << pixelOf(target.point) << " on "
+            << (name.empty() ? drive::className(cover) : name) << " went to " << wanted << " under it";
+        return;
+    }
     if (answering == expected) return;
     const Vec2 middle = expected->worldBox().center();
     if (answering || (target.point != middle && player.buttonOnTopAt(middle) == expected &&
@@ -84,9 +106,9 @@ void expectAnswerAt(Player& player, const Target& target) {
 }
 
 /// Taps from `first` on, and answers where the next launch goes on, or nothing once every button is done.
-std::optional<std::size_t> tapButtonsOnTop(Player& player, std::size_t first) {
+std::optional<std::size_t> tapButtons(Player& player, std::size_t first) {
     for (std::size_t next = first;; ++next) {
-        const std::vector<Target> targets = buttonsOnTop(player);
+        const std::vector<Target> targets = buttonsOnScreen(player);
         if (next >= targets.size()) return std::nullopt;
         const std::size_t acted = player.events().buttons.size();
         expectAnswerAt(player, targets[next]);
@@ -97,7 +119,7 @@ std::optional<std::size_t> tapButtonsOnTop(Player& player, std::size_t first) {
 
 class TapTour : public Tour {};
 
-TEST_P(TapTour, TheButtonOnTopAnswersATapAnywhereOnIt) {
+TEST_P(TapTour, TheButtonOnTopAnswersATapAnywhereOnItAndNoneThatACoverHides) {
     launch.language = GetParam();
     for (const auto& [screen, opener] : drive::listedScreens()) {
         SCOPED_TRACE(screen);
@@ -109,7 +131,7 @@ TEST_P(TapTour, TheButtonOnTopAnswersATapAnywhereOnIt) {
             remember("next", "");
             play([&](Player& player) {
                 player.open(screen);
-                const auto next = tapButtonsOnTop(player, first);
+                const auto next = tapButtons(player, first);
                 remember("next", next ? std::to_string(*next) : "");
             });
         }
