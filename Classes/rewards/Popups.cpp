@@ -18,6 +18,7 @@ std::string propName(PROPTYPE kind) {
 
 Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth, float stripDrop) {
     Node* panel = makeNineSlice("bk_image_2.png", 44, size);
+    panel->setCoversMenus(true);
     addTitleStrip(panel, titlePicture, stripWidth, stripDrop);
     return panel;
 }

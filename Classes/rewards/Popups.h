@@ -24,7 +24,8 @@ float byLanguage(float chinese, float other);
 std::string timesText(int count);
 std::string propName(PROPTYPE kind);
 
-/// A framed panel with a strip across its top edge that carries the title's picture.
+/// A framed panel with a strip across its top edge that carries the title's picture. The buttons that it
+/// covers are out of reach.
 Node* makeTitledPanel(Size size, std::string_view titlePicture, float stripWidth, float stripDrop = 5);
 void addTitleStrip(Node* panel, std::string_view titlePicture, float stripWidth, float stripDrop = 5);
 /// The green button with a picture of words on it.

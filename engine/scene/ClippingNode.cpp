@@ -10,4 +10,15 @@ void ClippingNode::drawTree(Canvas& canvas, const Pen& pen) {
     canvas.popClip();
 }
 
+bool ClippingNode::showsChildrenAt(Vec2 worldPoint) const {
+    // The stencil is drawn in the node's own space, as if it were a child.
+    const Vec2 point = convertToNodeSpace(worldPoint);
+    bool inStencil = false;
+    if (stencil_) {
+        stencil_->forEachVisible(
+            [&](Node& part) { inStencil = inStencil || part.containsWorldPoint(point); });
+    }
+    return inStencil != inverted_;
+}
+
 }  // namespace engine

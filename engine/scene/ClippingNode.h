@@ -18,6 +18,8 @@ public:
 
 protected:
     void drawTree(Canvas& canvas, const Pen& pen) override;
+    /// By the stencil's whole rectangles, whatever the alpha threshold.
+    bool showsChildrenAt(Vec2 worldPoint) const override;
 
 private:
     Ref<Node> stencil_;

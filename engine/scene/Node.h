@@ -124,8 +124,12 @@ public:
     virtual void setVisible(bool visible) { visible_ = visible; }
     /// Whether this node and all its ancestors are visible.
     bool isShown() const;
-    /// As `isShown`, and no scroll view around the node cuts the point off.
+    /// As `isShown`, and neither a scroll view nor a clipping node around the node cuts the point off.
     bool isShownAt(Vec2 worldPoint) const;
+    /// A cover, such as the veil under a pop-up, keeps the buttons of the menus drawn beneath it from
+    /// taking a touch that lands on it. Plain and colour layers cover nothing unless they are made covers.
+    void setCoversMenus(bool covers) { coversMenus_ = covers; }
+    bool coversMenus() const { return coversMenus_; }
     int getOpacity() const { return opacity_; }
     void setOpacity(int opacity);
     Color getColor() const { return color_; }
@@ -200,6 +204,10 @@ protected:
     /// Draws the children behind, the node itself and the children in front.
     virtual void drawTree(Canvas& canvas, const Pen& pen);
     virtual bool clipsChildren() const { return false; }
+    /// Whether the children are drawn at the point; a node that clips them cuts off what lies outside it.
+    virtual bool showsChildrenAt(Vec2 worldPoint) const {
+        return !clipsChildren() || containsWorldPoint(worldPoint);
+    }
     void setCascadeShader(bool cascade) { cascadeShader_ = cascade; }
 
 private:
@@ -234,6 +242,7 @@ private:
     bool cascadeColor_ = false;
     bool cascadeShader_ = false;
     bool ambient_ = false;
+    bool coversMenus_ = false;
 
     bool running_ = false;
     bool entered_ = false;

@@ -52,7 +52,7 @@ bool Node::isShown() const {
 }
 
 bool Node::isShownAt(Vec2 worldPoint) const {
-    if (!visible_ || (clipsChildren() && !containsWorldPoint(worldPoint))) return false;
+    if (!visible_ || !showsChildrenAt(worldPoint)) return false;
     return !parent_ || parent_->isShownAt(worldPoint);
 }
 

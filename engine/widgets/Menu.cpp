@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -12,7 +13,27 @@ constexpr float kPressedBrightness = 0.88F;
 /// Faces lie behind whatever else is added to an item.
 constexpr int kFaceZ = -1;
 
+ActivationObserver activationObserver;
+
+/// A cover drawn after the item lies over the point.
+bool isCoveredAt(Node& item, Vec2 point) {
+    Scene* const scene = director().getRunningScene();
+    if (!scene) return false;
+    bool passed = false;
+    bool covered = false;
+    scene->forEachVisible([&](Node& node) {
+        if (&node == &item) passed = true;
+        covered = covered ||
+                  (passed && node.coversMenus() && node.containsWorldPoint(point) && node.isShownAt(point));
+    });
+    return covered;
+}
+
 }  // namespace
+
+void setActivationObserver(ActivationObserver observer) {
+    activationObserver = std::move(observer);
+}
 
 Pen pressedPen(Pen pen, const Node& button) {
     pen.transform =
@@ -70,8 +91,10 @@ void MenuItem::setPressed(bool pressed) {
 }
 
 void MenuItem::activate() {
+    if (!enabled_) return;
+    if (activationObserver) activationObserver(*this);
     // A copy, since the handler may replace itself.
-    if (enabled_) PressHandler{handler_}(this);
+    PressHandler{handler_}(this);
 }
 
 void MenuItem::drawTree(Canvas& canvas, const Pen& pen) {
@@ -142,7 +165,9 @@ MenuItem* Menu::itemAt(Vec2 point) const {
     if (!enabled_ || !isShownAt(point)) return nullptr;
     for (Node* child : getChildren()) {
         auto* const item = dynamic_cast<MenuItem*>(child);
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(point)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(point) &&
+            !isCoveredAt(*item, point))
+            return item;
     }
     return nullptr;
 }

@@ -36,6 +36,11 @@ private:
 /// The pen that draws a button sunk under a finger.
 Pen pressedPen(Pen pen, const Node& button);
 
+/// Is told of every button that acts, just before its handler runs, so that whoever watches the game can
+/// see which button answered a touch.
+using ActivationObserver = std::function<void(MenuItem& button)>;
+void setActivationObserver(ActivationObserver observer);
+
 /// A button of a menu, anchored at its centre and as large as its face. While pressed it shows its
 /// pressed face if it has one, and sinks a little together with whatever was added to it.
 class MenuItem : public Node {
@@ -72,7 +77,8 @@ private:
 };
 
 /// A layer, at the origin until moved, whose `MenuItem` children can be pressed. It swallows a
-/// touch that begins on a visible, enabled item; of overlapping items the first drawn wins.
+/// touch that begins on a visible, enabled item over which no cover is drawn; of overlapping items the
+/// first drawn wins.
 class Menu : public Layer {
 public:
     static Menu* create(std::initializer_list<MenuItem*> items = {});

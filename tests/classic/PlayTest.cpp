@@ -225,6 +225,17 @@ TEST_F(ClassicPlay, TheFreeReviveRunsOutAndAVideoThenDoublesTheSettlementOnce) {
     });
 }
 
+TEST_F(ClassicPlay, GivingUpTheReviveLeavesTheBannerHiddenUnderTheSettlement) {
+    resumeWith(kLostGame, [](Player& player) {
+        player.waitFor("free_video.png");
+        player.forgetEvents();
+        player.tap("btnClose.png");
+        player.step();
+        ASSERT_TRUE(player.sees<SettleAccountsLayer>());
+        EXPECT_THAT(player.mailbox(), ElementsAre(mailboxValue(Request::HideBanner)));
+    });
+}
+
 TEST_F(ClassicPlay, ClosingTheSettlementPaysNothingAndStillEndsTheGame) {
     resumeWith(kLostGame, [](Player& player) {
         player.waitFor("free_video.png");

@@ -83,6 +83,29 @@ TEST_F(Touches, AButtonScrolledOutOfViewCannotBePressed) {
     EXPECT_THAT(news(), IsEmpty());
 }
 
+TEST_F(Touches, AButtonUnderACoverIsOutOfReachUnlessSeenThroughAHole) {
+    button(stage);
+    stage->addChild(ColorLayer::create(kBlack, kOpaque));
+    tap();
+    EXPECT_THAT(news(), ElementsAre("pressed"));
+
+    ColorLayer* const veil = ColorLayer::create(kBlack, 128);
+    veil->setCoversMenus(true);
+    Node* const hole = Node::create();
+    hole->add(ColorLayer::create(kWhite, kOpaque, {30, 30}), {35, 35});
+    auto* const overlay = stage->add(ClippingNode::create(hole), {0, 0});
+    overlay->addChild(veil);
+    tap();
+    EXPECT_THAT(news(), IsEmpty());
+    overlay->setInverted(true);
+    tap();
+    EXPECT_THAT(news(), ElementsAre("pressed"));
+    overlay->setInverted(false);
+    button(stage);
+    tap();
+    EXPECT_THAT(news(), ElementsAre("pressed"));
+}
+
 /// Ten rows of 20 points in the lower 60 points of the screen.
 class Table : public StageTest, TableSource {
 protected:

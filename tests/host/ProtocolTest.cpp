@@ -94,7 +94,8 @@ TEST_F(Driving, AScriptSeesTapsHearsAndDraws) {
     const Json::Value events = script.ask("events");
     EXPECT_THAT(events["sounds"].toStyledString(), HasSubstr("button_start.mp3"));
     EXPECT_THAT(events["analytics"].toStyledString(), HasSubstr("Click classic mode newgame"));
-    EXPECT_EQ(script.program.ask("events"), R"({"analytics":[],"mailbox":[],"sounds":[]})");
+    EXPECT_THAT(events["buttons"].toStyledString(), HasSubstr("menu_start"));
+    EXPECT_EQ(script.program.ask("events"), R"({"analytics":[],"buttons":[],"mailbox":[],"sounds":[]})");
 
     EXPECT_GT(script.ask("shot " + saves / "a shot.png")["draws"].asInt(), 0);
     EXPECT_THAT(saves.read("a shot.png"), testing::StartsWith("\x89PNG"));

@@ -170,6 +170,24 @@ TEST_F(Options, HelpGivesThePanelBackInEveryLanguage) {
     }
 }
 
+TEST_F(Options, TheAboutBoxKeepsTheButtonsUnderItOutOfReach) {
+    play([](Player& player) {
+        player.tap("bottom_5.png");
+        player.wait(1);
+        const std::vector<Node*> options = player.findAll("bg_button1.png");
+        hub().showAbout();
+        player.step();
+        int covered = 0;
+        for (const Node* option : options) {
+            const Vec2 middle = option->worldBox().center();
+            if (player.buttonOnTopAt(middle)) continue;
+            ++covered;
+            EXPECT_EQ(player.buttonAnswering(middle), nullptr);
+        }
+        EXPECT_GT(covered, 0);
+    });
+}
+
 TEST_F(Options, HomeWaitsOutTheGuardThenSavesAndAsksForAnInterstitial) {
     play([](Player& player) {
         startClassicGame(player);

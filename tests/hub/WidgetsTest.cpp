@@ -112,6 +112,25 @@ TEST_F(Widgets, AGuideLeavesItsHighlightBrightAndEndsWithItsOwner) {
     });
 }
 
+TEST_F(Widgets, TheCardAndTitleStepsLightOneCellAtTheOwnersOrigin) {
+    const GuideSetting setting{.size = {40, 40}, .point = {160, 100}, .cell = {31, 29}};
+    for (const int step : std::array<int, 3>{24, kGuideCardRoom, kGuideTitles}) {
+        const GuideLayout layout = guideLayout(step, setting);
+        ASSERT_TRUE(layout.hole) << "step " << step;
+        EXPECT_EQ(layout.hole->size, setting.cell) << "step " << step;
+        EXPECT_EQ(layout.hole->ring, setting.cell) << "step " << step;
+        EXPECT_EQ(layout.holeCenter, Vec2(0, 0)) << "step " << step;
+    }
+    play([](Player& player) {
+        Node* screen = hub().add(ColorLayer::create(kWhite, kOpaque), {0, 0}, 1000);
+        NewPlayerGuide::getInstance()->addGuide(screen, {}, {0, 0}, kGuideTitles);
+        const drive::Picture picture = player.shot().picture;
+        const int bottom = static_cast<int>(director().getFrameSize().height) - 1;
+        EXPECT_EQ(picture.at(4, bottom - 4)[0], 255);
+        EXPECT_LT(picture.at(200, bottom - 4)[0], 100);
+    });
+}
+
 TEST_F(Widgets, TheFreeVideoCountsDownItsCoolDown) {
     play([](Player& player) {
         AdvManager* pacing = AdvManager::getInstance();

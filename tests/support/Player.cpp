@@ -148,6 +148,45 @@ std::vector<Node*> Player::findAll(std::string_view name) const {
     return nodes;
 }
 
+Node* Player::pictureOnTopAt(Vec2 point) const {
+    Node* onTop = nullptr;
+    for (Node* node : drive::visibleNodes()) {
+        const auto* dimmer = dynamic_cast<ColorLayer*>(node);
+        const bool picture = dynamic_cast<Sprite*>(node) || dynamic_cast<NineSlice*>(node) ||
+                             (dimmer && dimmer->getOpacity() > 0);
+        if (picture && node->containsWorldPoint(point) && node->isShownAt(point)) onTop = node;
+    }
+    return onTop;
+}
+
+MenuItem* Player::buttonOnTopAt(Vec2 point) const {
+    MenuItem* onTop = nullptr;
+    for (Node* holder = pictureOnTopAt(point); holder && !onTop; holder = holder->getParent())
+        onTop = dynamic_cast<MenuItem*>(holder);
+    return onTop;
+}
+
+MenuItem* Player::buttonAnswering(Vec2 point) {
+    const auto pressedNow = [this] {
+        auto buttons = findAll<MenuItem>();
+        std::erase_if(buttons, [](const MenuItem* button) { return !button->isPressed(); });
+        return buttons;
+    };
+    const auto pressedBefore = pressedNow();
+    const std::size_t actedBefore = events().buttons.size();
+    press(point);
+    MenuItem* answering = nullptr;
+    if (events().buttons.size() > actedBefore) {
+        answering = events().buttons[actedBefore].button.get();
+    } else {
+        for (MenuItem* button : pressedNow()) {
+            if (std::ranges::count(pressedBefore, button) == 0) answering = button;
+        }
+    }
+    cancelTouch();
+    return answering;
+}
+
 std::vector<std::string> Player::texts() const {
     std::vector<std::string> shown;
     for (const Node* node : drive::visibleNodes()) shown.push_back(node->shownText());

@@ -43,6 +43,8 @@ public:
     void press(Vec2 point);
     void moveTo(Vec2 point);
     void release(Vec2 point);
+    /// Lifts the finger without pressing what lies under it, as losing focus does.
+    void cancelTouch() { cancel(); }
     /// Presses at the first point, moves through the rest and lets go at the last.
     void drag(const std::vector<Vec2>& path);
     void drag(Vec2 from, Vec2 to) { drag(std::vector{from, to}); }
@@ -68,6 +70,15 @@ public:
     /// In drawing order.
     std::vector<Node*> findAll(std::string_view name) const;
     std::vector<std::string> texts() const;
+
+    /// The picture or colour layer drawn on top at the point, if any. A text lies on what is under it
+    /// without covering it.
+    Node* pictureOnTopAt(Vec2 point) const;
+    /// The button that the picture on top at the point belongs to, if any.
+    MenuItem* buttonOnTopAt(Vec2 point) const;
+    /// The button that a touch beginning at the point presses or sets off, if any. The touch is then
+    /// cancelled, so a menu's button does not act.
+    MenuItem* buttonAnswering(Vec2 point);
 
     /// The nodes of a class that are not hidden, wherever they are, in drawing order.
     template <class T>

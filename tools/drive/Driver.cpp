@@ -3,6 +3,7 @@
 #include "classic/hub/MainLayer.h"
 #include "desktop/Signals.h"
 #include "engine/audio/Audio.h"
+#include "tools/drive/Inspect.h"
 #include "tools/drive/Screens.h"
 
 namespace drive {
@@ -29,6 +30,9 @@ Driver::Driver(const desktop::Options& options)
     audio::setEffectObserver([this](std::string_view file, float pitch) {
         events_.sounds.push_back({std::string(file), pitch});
     });
+    setActivationObserver([this](MenuItem& button) {
+        events_.buttons.push_back({&button, nameOf(button), boxInFrame(button)});
+    });
     host_.emplace(
         options, frame_,
         desktop::Host::Listener{
@@ -42,6 +46,7 @@ Driver::Driver(const desktop::Options& options)
 
 Driver::~Driver() {
     host_.reset();
+    setActivationObserver({});
     audio::setEffectObserver({});
     setWallClock({});
 }
@@ -80,6 +85,11 @@ void Driver::up(Vec2 pixel) {
 void Driver::tap(Vec2 pixel) {
     host_->pointer().down(pixel);
     up(pixel);
+}
+
+void Driver::cancel() {
+    host_->pointer().cancel();
+    step();
 }
 
 void Driver::key(Key key) {

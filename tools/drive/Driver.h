@@ -7,6 +7,7 @@
 
 #include "desktop/host/Host.h"
 #include "engine/input/Touch.h"
+#include "engine/widgets/Menu.h"
 #include "tools/drive/Canvas.h"
 
 namespace drive {
@@ -16,11 +17,21 @@ struct PlayedSound {
     float pitch = 1;
 };
 
-/// What the game has made heard or told its host.
+/// A button that acted, as it was when it did.
+struct PressedButton {
+    engine::Weak<engine::MenuItem> button;
+    /// The first picture or text that it shows.
+    std::string name;
+    /// In pixels of the frame, from its top left.
+    engine::Rect box;
+};
+
+/// What the game has made heard or told its host, and the buttons that acted.
 struct Events {
     std::vector<PlayedSound> sounds;
     std::vector<int> mailbox;
     std::vector<desktop::AnalyticsEvent> analytics;
+    std::vector<PressedButton> buttons;
 };
 
 struct Shot {
@@ -49,6 +60,8 @@ public:
     void move(engine::Vec2 pixel);
     void up(engine::Vec2 pixel);
     void tap(engine::Vec2 pixel);
+    /// Ends the touch without pressing what lies under it, as losing focus does.
+    void cancel();
     void key(engine::Key key);
     void background();
     void foreground();

@@ -36,6 +36,14 @@ Rect boxInFrame(const Node& node) {
     return director().sceneToFrame()(node.worldBox());
 }
 
+std::string nameOf(Node& node) {
+    std::string name;
+    node.forEachVisible([&](Node& shown) {
+        if (name.empty()) name = shown.pictureName().empty() ? shown.shownText() : shown.pictureName();
+    });
+    return name;
+}
+
 std::string className(const Node& node) {
     const std::unique_ptr<char, decltype(&std::free)> full(
         abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);

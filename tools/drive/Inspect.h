@@ -16,6 +16,9 @@ std::vector<engine::Node*> visibleNodes();
 /// In pixels of the frame, from its top left.
 engine::Rect boxInFrame(const engine::Node& node);
 
+/// The first picture or text that the node or one of its shown descendants shows, in drawing order.
+std::string nameOf(engine::Node& node);
+
 /// Without its namespace.
 std::string className(const engine::Node& node);
 

@@ -101,12 +101,15 @@ Answer foreground(Driver& driver) {
     return done();
 }
 
+Json::Value listOf(const Rect& box) {
+    return listOf(std::array{box.minX(), box.minY(), box.size.width, box.size.height});
+}
+
 Json::Value describeNode(const Node* node) {
-    const Rect box = boxInFrame(*node);
     Json::Value entry = objectWith("class", className(*node));
     entry["picture"] = node->pictureName();
     entry["text"] = node->shownText();
-    entry["box"] = listOf(std::array{box.minX(), box.minY(), box.size.width, box.size.height});
+    entry["box"] = listOf(boxInFrame(*node));
     return entry;
 }
 
@@ -120,11 +123,18 @@ Json::Value describeSound(const PlayedSound& sound) {
     return entry;
 }
 
+Json::Value describeButton(const PressedButton& pressed) {
+    Json::Value entry = objectWith("name", pressed.name);
+    entry["box"] = listOf(pressed.box);
+    return entry;
+}
+
 Answer events(Driver& driver) {
     const Events events = std::exchange(driver.events(), {});
     Answer answer = objectWith("sounds", listOf(events.sounds, describeSound));
     answer["mailbox"] = listOf(events.mailbox);
     answer["analytics"] = listOf(events.analytics, &desktop::AnalyticsEvent::name);
+    answer["buttons"] = listOf(events.buttons, describeButton);
     return answer;
 }
 
@@ -160,6 +170,10 @@ const std::map<std::string_view, Command> kCommands{
     {"move", touch(&Driver::move)},
     {"up", touch(&Driver::up)},
     {"tap", touch(&Driver::tap)},
+    {"cancel", bare([](Driver& driver) {
+         driver.cancel();
+         return done();
+     })},
     {"key", key},
     {"background", bare(background)},
     {"foreground", bare(foreground)},

@@ -38,7 +38,9 @@ Sprite* fittingScreen(Sprite* picture) {
 }
 
 ColorLayer* makeDimmer(int opacity) {
-    return ColorLayer::create(kBlack, opacity);
+    ColorLayer* dimmer = ColorLayer::create(kBlack, opacity);
+    dimmer->setCoversMenus(true);
+    return dimmer;
 }
 
 Label* makeLabel(Words text, float fontSize, Color color) {

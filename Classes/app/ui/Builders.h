@@ -27,7 +27,8 @@ Sprite* makeBackdrop(std::string_view picture);
 Sprite* coveringScreen(Sprite* picture);
 /// Scales a picture evenly until it is as large as the visible screen holds whole, as a logo must be shown.
 Sprite* fittingScreen(Sprite* picture);
-/// Black over the whole window. It blocks no touch.
+/// Black over the whole window. It takes no touch itself, but the buttons of the menus drawn beneath it
+/// take none either: what it dims is out of reach.
 ColorLayer* makeDimmer(int opacity);
 
 /// Labels in the interface font.

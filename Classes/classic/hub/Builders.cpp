@@ -26,6 +26,7 @@ NineSlice* MainLayer::MakeDialogBg(float width, float height, const std::string&
                                    bool withTitle) {
     NineSlice* frame = makeNineSlice("ActiveCenter/t_bg.png", 20, {width, height});
     frame->setScale(Block::s_scale);
+    frame->setCoversMenus(true);
     NineSlice* inner = makeNineSlice("ActiveCenter/itemLayer_bg.png", 30, {width - 14, height - 30});
     frame->add(anchored(inner, anchor::kBottom), {width / 2, 6});
     if (withTitle) addTitleStrip(frame, titlePicture);

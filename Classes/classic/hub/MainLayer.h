@@ -203,7 +203,7 @@ public:
     float volume = 100;
 
     /// Pictures are named as for `ResourcePath::makeImagePath`, except that `createScale9Sprite` takes a
-    /// path.
+    /// path. A dialog's frame keeps the buttons that it lies over out of reach.
     static NineSlice* MakeDialogBg(float width, float height, const std::string& titlePicture,
                                    bool withTitle);
     static NineSlice* MakePanelBg(float width, float height);

@@ -17,10 +17,6 @@ constexpr float kPromoWindowLift = 40;
 
 }  // namespace
 
-LifeLayer::~LifeLayer() {
-    MainLayer::purchase(Request::ShowBanner);
-}
-
 bool LifeLayer::init() {
     withPromoWindow_ = isPrompWindowVideoPrepare && ConfigManager::getInstance()->promotionSlotOn;
     const Vec2 center = windowCenter() + Vec2{0, withPromoWindow_ ? kPromoWindowLift : 0};
@@ -74,7 +70,10 @@ void LifeLayer::onEnter() {
     if (withPromoWindow_) MainLayer::getOpt("showPromoWindowVideo");
 }
 
+/// The banner's request goes as the offer leaves, before whatever comes next makes its own: the host reads
+/// only the last request of a frame, and the offer is destroyed only at the frame's end.
 void LifeLayer::onExit() {
+    MainLayer::purchase(Request::ShowBanner);
     MainLayer::_isShop = false;
     isShowLifeLayer = false;
     _isLife = false;

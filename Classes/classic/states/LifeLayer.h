@@ -14,7 +14,6 @@ public:
     static void setLifeTouch(bool enabled) { _isLife = !enabled; }
 
     explicit LifeLayer(int cost) : result_need(cost) {}
-    ~LifeLayer() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr float kPressSeconds = 0.1F;
+/// Ahead of the menus of the screen beneath, whose buttons would otherwise take touches meant for the
+/// layer's own.
+constexpr int kTouchPriority = kMenuTouchPriority - 1;
 
 void press(MenuItem* button) {
     button->setPressed(true);
@@ -22,15 +25,24 @@ float StarUnionUiInterface::fontSizeFor(float latinSize) {
 
 bool StarUnionUiInterface::init() {
     initUI();
-    setTouchEnabled(true);
+    enableTouch(TouchMode::Swallow, kTouchPriority);
     return true;
 }
 
 bool StarUnionUiInterface::onTouchBegan(const Touch& touch) {
+    if (!isShown()) return false;
     const auto touched = std::ranges::find_if(
         buttons_, [&](MenuItem* button) { return button->containsWorldPoint(touch.location); });
     if (touched != buttons_.end()) press(*touched);
-    return false;
+    return touched != buttons_.end() || coversPoint(touch.location);
+}
+
+bool StarUnionUiInterface::coversPoint(Vec2 point) {
+    bool covered = false;
+    forEachVisible([&](Node& node) {
+        covered = covered || (!node.pictureName().empty() && node.containsWorldPoint(point));
+    });
+    return covered;
 }
 
 void StarUnionUiInterface::slideIn() {

@@ -2,7 +2,8 @@
 
 #include "app/Prelude.h"
 
-/// The base of the mode's layers. Their buttons act as soon as they are touched.
+/// The base of the mode's layers. Their buttons act as soon as they are touched, and a layer on show takes
+/// every touch that lands on one of its pictures, so that nothing beneath answers it.
 class StarUnionUiInterface : public Layer {
 public:
     /// Of the small print on a dark board.
@@ -19,6 +20,8 @@ public:
     void slideIn();
     /// Hides the layer, which then takes no touch.
     void dismiss();
+    /// A picture of the layer is drawn at the point.
+    bool coversPoint(Vec2 point);
 
 protected:
     virtual void initUI() = 0;
