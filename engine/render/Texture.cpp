@@ -7,7 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/net/Jobs.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -47,9 +49,29 @@ std::optional<Image> decode(const std::string& bytes) {
     return image;
 }
 
+/// A file's picture with its smaller levels. Safe on any thread.
+struct Picture {
+    Image image;
+    std::vector<Image> smaller;
+};
+
+std::optional<Picture> readPicture(const std::string& path) {
+    const auto bytes = files::read(path);
+    auto image = bytes ? decode(*bytes) : std::nullopt;
+    if (!image) return std::nullopt;
+    std::vector<Image> smaller = smallerLevels(*image);
+    return Picture{std::move(*image), std::move(smaller)};
+}
+
+TexturePtr& cached(const std::string& path, Picture picture) {
+    return cache()[path] =
+               std::make_shared<Texture>(std::move(picture.image), path, std::move(picture.smaller));
+}
+
 }  // namespace
 
-Texture::Texture(Image image, std::string name) : image_(std::move(image)), name_(std::move(name)) {
+Texture::Texture(Image image, std::string name, std::vector<Image> smaller)
+    : image_(std::move(image)), smaller_(std::move(smaller)), name_(std::move(name)) {
     bytesAlive += bytes();
 }
 
@@ -74,16 +96,41 @@ namespace textures {
 
 TexturePtr load(const std::string& path) {
     if (const auto cached = cache().find(path); cached != cache().end()) return cached->second;
-    const auto bytes = files::read(path);
-    auto image = bytes ? decode(*bytes) : std::nullopt;
-    if (!image) return nullptr;
-    return cache()[path] = std::make_shared<Texture>(std::move(*image), path);
+    auto picture = readPicture(path);
+    return picture ? cached(path, std::move(*picture)) : nullptr;
 }
 
 TexturePtr require(const std::string& path) {
     TexturePtr texture = load(path);
     if (!texture) reportMissing(path);
     return texture;
+}
+
+Preloaded::Preloaded(std::vector<std::string> paths) : held_(std::make_shared<std::vector<TexturePtr>>()) {
+    std::erase_if(paths, [this](const std::string& path) {
+        const auto found = cache().find(path);
+        if (found != cache().end()) held_->push_back(found->second);
+        return found != cache().end();
+    });
+    if (paths.empty()) return;
+    const auto pictures = std::make_shared<std::vector<std::optional<Picture>>>();
+    auto read = [paths, pictures](std::stop_token stop) {
+        for (auto path = paths.begin(); path != paths.end() && !stop.stop_requested(); ++path)
+            pictures->push_back(readPicture(*path));
+    };
+    auto keep = [paths, pictures, held = std::weak_ptr(held_)] {
+        const auto holder = held.lock();
+        for (std::size_t i = 0; holder && i < pictures->size(); ++i) {
+            // What the game thread has loaded meanwhile stays as it is.
+            const auto found = cache().find(paths[i]);
+            if (found != cache().end()) {
+                holder->push_back(found->second);
+            } else if (auto& picture = (*pictures)[i]) {
+                holder->push_back(cached(paths[i], std::move(*picture)));
+            }
+        }
+    };
+    runJob(std::move(read), std::move(keep));
 }
 
 void remove(const std::string& path) {
