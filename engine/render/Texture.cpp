@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <future>
 #include <optional>
 #include <unordered_map>
 
@@ -68,6 +69,21 @@ TexturePtr& cached(const std::string& path, Picture picture) {
                std::make_shared<Texture>(std::move(picture.image), path, std::move(picture.smaller));
 }
 
+using Order = std::pair<std::string, std::promise<std::optional<Picture>>>;
+
+/// Pictures that a worker is decoding, by path. The worker holds only the promises.
+std::unordered_map<std::string, std::future<std::optional<Picture>>>& inFlight() {
+    static auto* const instance = new std::unordered_map<std::string, std::future<std::optional<Picture>>>;
+    return *instance;
+}
+
+/// Puts a picture that a worker has decoded into the cache, waiting for it if need be. Null if it did not
+/// load, or its worker was stopped first.
+TexturePtr land(const std::string& path) {
+    std::optional<Picture> picture = inFlight().extract(path).mapped().get();
+    return picture ? cached(path, std::move(*picture)) : nullptr;
+}
+
 }  // namespace
 
 Texture::Texture(Image image, std::string name, std::vector<Image> smaller)
@@ -96,6 +112,9 @@ namespace textures {
 
 TexturePtr load(const std::string& path) {
     if (const auto cached = cache().find(path); cached != cache().end()) return cached->second;
+    if (inFlight().contains(path)) {
+        if (TexturePtr landed = land(path)) return landed;
+    }
     auto picture = readPicture(path);
     return picture ? cached(path, std::move(*picture)) : nullptr;
 }
@@ -107,30 +126,28 @@ TexturePtr require(const std::string& path) {
 }
 
 Preloaded::Preloaded(std::vector<std::string> paths) : held_(std::make_shared<std::vector<TexturePtr>>()) {
-    std::erase_if(paths, [this](const std::string& path) {
-        const auto found = cache().find(path);
-        if (found != cache().end()) held_->push_back(found->second);
-        return found != cache().end();
-    });
-    if (paths.empty()) return;
-    const auto pictures = std::make_shared<std::vector<std::optional<Picture>>>();
-    auto read = [paths, pictures](std::stop_token stop) {
-        for (auto path = paths.begin(); path != paths.end() && !stop.stop_requested(); ++path)
-            pictures->push_back(readPicture(*path));
+    const auto orders = std::make_shared<std::vector<Order>>();
+    for (const std::string& path : paths) {
+        if (cache().contains(path) || inFlight().contains(path)) continue;
+        inFlight()[path] =
+            orders->emplace_back(path, std::promise<std::optional<Picture>>()).second.get_future();
+    }
+    auto read = [orders](std::stop_token stop) {
+        for (auto& [path, picture] : *orders)
+            picture.set_value(stop.stop_requested() ? std::nullopt : readPicture(path));
     };
-    auto keep = [paths, pictures, held = std::weak_ptr(held_)] {
+    auto hold = [orders, paths = std::move(paths), held = std::weak_ptr(held_)] {
+        for (const auto& [path, picture] : *orders) {
+            if (inFlight().contains(path)) land(path);
+        }
         const auto holder = held.lock();
-        for (std::size_t i = 0; holder && i < pictures->size(); ++i) {
-            // What the game thread has loaded meanwhile stays as it is.
-            const auto found = cache().find(paths[i]);
-            if (found != cache().end()) {
+        if (!holder) return;
+        for (const std::string& path : paths) {
+            if (const auto found = cache().find(path); found != cache().end())
                 holder->push_back(found->second);
-            } else if (auto& picture = (*pictures)[i]) {
-                holder->push_back(cached(paths[i], std::move(*picture)));
-            }
         }
     };
-    runJob(std::move(read), std::move(keep));
+    runJob(std::move(read), std::move(hold));
 }
 
 void remove(const std::string& path) {

@@ -55,8 +55,9 @@ TexturePtr load(const std::string& path);
 /// As `load`, but a failure is reported as missing.
 TexturePtr require(const std::string& path);
 
-/// Pictures decoded on a worker before a screen needs them. Each goes into the cache as it is ready, and
-/// stays there while this lives; one that does not load is left out quietly.
+/// Pictures decoded on a worker before a screen needs them. A `load` of one that is not ready yet waits for
+/// it rather than decoding it again. Once all are done they are in the cache, and stay there while this
+/// lives; one that does not load is left out quietly.
 class Preloaded {
 public:
     Preloaded() = default;

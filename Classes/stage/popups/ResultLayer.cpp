@@ -16,6 +16,13 @@ constexpr float kRightButtonX = 3 * kWidth / 4 + 8;
 
 enum Z { kFaceZ = 1, kRibbonZ = 99, kMenuZ = 100, kTipZ = 999 };
 
+constexpr auto kPictures = std::to_array<std::string_view>(
+    {"endLess/bg_stage.png", "endLess/bg_effect.png", "endLess/btnClose.png", "endLess/bg_cry.png",
+     "endLess/bg_smile.png", "endLess/re_stageStars0.png", "endLess/re_stageStars1.png",
+     "endLess/star_cry.png", "endLess/star_smile.png", "endLess/title_fail.png", "endLess/title_success.png",
+     "endLess/bg_shader.png", "bg_gift1.png", "endLess/retryBtn.png", "endLess/retryText.png",
+     "endLess/resultText.png", "endLess/continueText.png", "un_pauseuiconbtn.png"});
+
 constexpr int kFailuresPerInterstitial = 3;
 constexpr float kStarInterval = 0.4F;
 constexpr float kGrowSeconds = 0.3F;
@@ -28,6 +35,10 @@ void countFailure() {
 }
 
 }  // namespace
+
+std::span<const std::string_view> ResultLayer::pictures() {
+    return kPictures;
+}
 
 bool ResultLayer::init() {
     MainLayer::hideVesko();
