@@ -50,7 +50,6 @@ public:
     static Scene* scene();
     static MainLayer* create() { return make<MainLayer>(); }
     static bool isNewUser();
-    MainLayer();
     ~MainLayer() override;
     bool init() override;
     void onEnter() override;
