@@ -24,6 +24,8 @@ inline constexpr Figure kStepCpuP99{"step_cpu_p99_ms", "  in processor time", "m
 inline constexpr Figure kSlowestStep{"step_max_ms", "slowest step", "ms", 8};
 /// Input, step, upload and draw: what a player waits for.
 inline constexpr Figure kSlowestFrame{"frame_max_ms", "slowest whole frame", "ms", 33};
+/// Drawn again at once: what of that frame was the GL's on a machine as busy as it was then.
+inline constexpr Figure kSlowestFrameBare{"frame_max_bare_ms", "  the same, drawn bare", "ms"};
 inline constexpr Figure kFrameToBare{"frame_to_bare", "whole frame against bare GL", "x", 1.2};
 inline constexpr Figure kFrame{"frame_ms", "  whole frame, mean", "ms"};
 inline constexpr Figure kDrawCalls{"draw_calls", "draw calls", "", 40};
@@ -39,8 +41,9 @@ inline constexpr Figure kMostTextures{"textures_max_mb", "textures at their most
 inline constexpr Figure kIdleLoad{"load_percent", "share of one processor", "%", 0.05};
 
 /// In the order of the table.
-inline constexpr std::array kFigures{kStepP99,     kStepCpuP99, kSlowestStep, kSlowestFrame, kFrameToBare,
-                                     kFrame,       kDrawCalls,  kStart,       kStartCpu,     kContext,
-                                     kFirstFrames, kGameStart,  kTextures,    kMostTextures, kIdleLoad};
+inline constexpr std::array kFigures{
+    kStepP99,   kStepCpuP99, kSlowestStep,  kSlowestFrame, kSlowestFrameBare, kFrameToBare,
+    kFrame,     kDrawCalls,  kStart,        kStartCpu,     kContext,          kFirstFrames,
+    kGameStart, kTextures,   kMostTextures, kIdleLoad};
 
 }  // namespace bench

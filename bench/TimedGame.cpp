@@ -100,24 +100,24 @@ void TimedGame::time(const std::function<void()>& inputAndStep) {
     draw();
     const double whole = frame.milliseconds();
     framesTotal_ += whole;
-    slowestFrame_ = std::max(slowestFrame_, whole);
 
     // The vertices and textures of that frame are on the device now, so this is GL's share alone.
     const Stopwatch bare;
     GlDevice::get().draw(*canvas_, kViewport);
     glFinish();
     bareTotal_ += bare.milliseconds();
+    if (whole > slowestFrame_) {
+        slowestFrame_ = whole;
+        slowestFrameBare_ = bare.milliseconds();
+    }
 }
 
 Results TimedGame::timings() const {
     const auto frames = static_cast<double>(steps_.size());
-    return {{kStepP99.key, percentile(steps_, 0.99)},
-            {kStepCpuP99.key, percentile(stepsCpu_, 0.99)},
-            {kSlowestStep.key, percentile(steps_, 1)},
-            {kSlowestFrame.key, slowestFrame_},
-            {kFrameToBare.key, framesTotal_ / bareTotal_},
-            {kFrame.key, framesTotal_ / frames},
-            {"frames", frames}};
+    return {{kStepP99.key, percentile(steps_, 0.99)},   {kStepCpuP99.key, percentile(stepsCpu_, 0.99)},
+            {kSlowestStep.key, percentile(steps_, 1)},  {kSlowestFrame.key, slowestFrame_},
+            {kSlowestFrameBare.key, slowestFrameBare_}, {kFrameToBare.key, framesTotal_ / bareTotal_},
+            {kFrame.key, framesTotal_ / frames},        {"frames", frames}};
 }
 
 }  // namespace bench

@@ -45,6 +45,7 @@ private:
     std::vector<double> stepsCpu_;
     double framesTotal_ = 0;
     double slowestFrame_ = 0;
+    double slowestFrameBare_ = 0;
     double bareTotal_ = 0;
 };
 
