@@ -126,9 +126,14 @@ TexturePtr require(const std::string& path) {
 }
 
 Preloaded::Preloaded(std::vector<std::string> paths) : held_(std::make_shared<std::vector<TexturePtr>>()) {
+    std::erase_if(paths, [this](const std::string& path) {
+        const auto found = cache().find(path);
+        if (found != cache().end()) held_->push_back(found->second);
+        return found != cache().end();
+    });
     const auto orders = std::make_shared<std::vector<Order>>();
     for (const std::string& path : paths) {
-        if (cache().contains(path) || inFlight().contains(path)) continue;
+        if (inFlight().contains(path)) continue;
         inFlight()[path] =
             orders->emplace_back(path, std::promise<std::optional<Picture>>()).second.get_future();
     }
@@ -136,6 +141,7 @@ Preloaded::Preloaded(std::vector<std::string> paths) : held_(std::make_shared<st
         for (auto& [path, picture] : *orders)
             picture.set_value(stop.stop_requested() ? std::nullopt : readPicture(path));
     };
+    // Another set's pictures in flight are held if they have landed by then.
     auto hold = [orders, paths = std::move(paths), held = std::weak_ptr(held_)] {
         for (const auto& [path, picture] : *orders) {
             if (inFlight().contains(path)) land(path);
