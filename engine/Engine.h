@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Platform.h"
 #include "engine/io/Database.h"
+#include "engine/io/FailedWrites.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Writer.h"

@@ -1,6 +1,7 @@
 #include "jni/AppDelegate.h"
 
 #include "app/SplashScene.h"
+#include "app/storage/FailedSaves.h"
 #include "classic/hub/MainLayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Settings.h"
@@ -27,6 +28,7 @@ void AppDelegate::applicationDidFinishLaunching(Size frame) {
     director().setContentScaleFactor(kPixelsToThePoint);
     director().setDesignResolution(designResolution(frame));
     DororAvuruzScene::_scaleSize = {1, 1};
+    tellOfFailedSaves();
     director().runWithScene(SplashScene::scene());
 }
 

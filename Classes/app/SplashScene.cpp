@@ -7,6 +7,7 @@
 namespace {
 
 /// The title and the mascot over a clear ground: the sky under them covers the screen whatever its shape.
+/// Without a splash the logo is as large as the screen holds it, in its own shape.
 constexpr const char* kSplash = "splash.png";
 constexpr const char* kSky = "background_layer0.png";
 constexpr int kSkyZ = -1;
@@ -28,7 +29,7 @@ bool SplashScene::init() {
         addChild(makeBackdrop(kSky), kSkyZ);
         scheduleOnce(&SplashScene::changeToLogo, kSplashSeconds);
     } else {
-        show(kLogo)->stretchTo(visibleSize());
+        fittingScreen(show(kLogo));
         schedule(&SplashScene::checkEnd, kEndCheckInterval);
     }
     return true;

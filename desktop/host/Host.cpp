@@ -1,9 +1,10 @@
 #include "desktop/host/Host.h"
 
-#include <cstdio>
+#include <csignal>
 
 #include "classic/hub/AnalyticsMailbox.h"
 #include "classic/hub/MainLayer.h"
+#include "desktop/host/Logging.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Writer.h"
@@ -15,10 +16,9 @@ namespace desktop {
 Host::Host(const Options& options, PixelSize frame, Listener listener)
     : listener_(std::move(listener)),
       platform_(options, [this](const auto& event) { noteAnalytics(event); }) {
-    if (options.verbose) {
-        setLogSink(
-            [](LogLevel, std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); });
-    }
+    startLogging(options);
+    // A write past the limit on the size of files (ulimit -f) is to fail as on a full disk, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     setPlatform(&platform_);
     AppDelegate::applicationDidFinishLaunching({frame.width, frame.height});
     MainLayer::setMessage(kReplyShopAvailable);

@@ -6,6 +6,7 @@
 
 #include "app/Prelude.h"
 #include "desktop/Signals.h"
+#include "desktop/host/Logging.h"
 #include "desktop/window/Letterbox.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
@@ -68,6 +69,7 @@ void handleKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 bool GameWindow::play(const Options& options) {
+    startLogging(options);
     const bool hasVideo = startVideo();
     const PixelSize room = roomOnDisplay();
     const PixelSize frame = options.size.value_or(tallestTwoByThree(room));

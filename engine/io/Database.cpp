@@ -6,12 +6,22 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/io/FailedWrites.h"
 #include "engine/io/Writer.h"
 
 namespace engine {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
+
+/// A table's columns in their order: the name, the place in the primary key, and whether an insert may leave
+/// the column out.
+constexpr const char* kColumnsOf =
+    "SELECT lower(c.name), c.pk, c.\"notnull\" = 0 OR c.dflt_value IS NOT NULL "
+    "FROM sqlite_master AS t, pragma_table_info(t.name) AS c "
+    "WHERE t.type = 'table' AND t.name = ? COLLATE NOCASE ORDER BY c.cid";
+constexpr const char* kTablesOf =
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'";
 
 using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -46,6 +56,27 @@ SqlRow rowOf(sqlite3_stmt* statement) {
     return row;
 }
 
+/// The disk is at fault, not the statement: the folder is read-only or full, or the file cannot be had.
+bool isRefusedByTheDisk(int status) {
+    switch (status & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
+}
+
+bool isSameColumn(const SqlRow& wanted, const SqlRow& found) {
+    return wanted[0] == found[0] && wanted[1] == found[1];
+}
+
+/// A column that the game does not know is harmless while no key holds it and an insert may leave it out.
+bool isSpareColumn(const SqlRow& found) {
+    return found[1].asInt() == 0 && found[2].asBool();
+}
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -59,8 +90,7 @@ Database::Database(std::string path) : path_(std::move(path)) {
         status = open();
     }
     if (status == SQLITE_OK) return;
-    logError("cannot open {}: {}", path_, sqlite3_errstr(status));
-    connection_.reset();
+    reportCannotOpen(status);
 }
 
 Database::~Database() {
@@ -71,10 +101,42 @@ void Database::moveAsideAndBeginAnew() {
     const std::scoped_lock lock(mutex_);
     connection_.reset();
     moveAside();
-    if (const int status = open(); status != SQLITE_OK) {
-        logError("cannot open {}: {}", path_, sqlite3_errstr(status));
-        connection_.reset();
+    if (const int status = open(); status != SQLITE_OK) reportCannotOpen(status);
+}
+
+void Database::reportCannotOpen(int status) {
+    logError("cannot open {}: {}", path_, sqlite3_errstr(status));
+    connection_.reset();
+    if (isRefusedByTheDisk(status)) reportFailedWrite();
+}
+
+bool Database::createTables(const std::vector<std::string>& schema, const std::function<void()>& widen) {
+    const std::scoped_lock lock(mutex_);
+    if (!isOpen()) return false;
+    // A table that could not be made, as on a full disk, is no sign of another shape.
+    if (!runAll(schema)) return false;
+    if (widen) widen();
+    Database expected(":memory:");
+    if (expected.runAll(schema) && hasTablesOf(expected)) return true;
+    logError("{} holds tables of another shape", path_);
+    moveAsideAndBeginAnew();
+    return runAll(schema);
+}
+
+bool Database::runAll(const std::vector<std::string>& statements) {
+    return std::ranges::all_of(statements, [this](const std::string& each) { return execute(each); });
+}
+
+bool Database::hasTablesOf(Database& expected) {
+    for (const SqlRow& table : expected.query(kTablesOf)) {
+        const std::vector<SqlRow> wanted = expected.query(kColumnsOf, {table[0]});
+        const std::vector<SqlRow> found = query(kColumnsOf, {table[0]});
+        if (found.size() < wanted.size() ||
+            !std::equal(wanted.begin(), wanted.end(), found.begin(), isSameColumn) ||
+            !std::all_of(found.begin() + std::ssize(wanted), found.end(), isSpareColumn))
+            return false;
     }
+    return true;
 }
 
 int Database::open() {
@@ -84,8 +146,10 @@ int Database::open() {
     if (status != SQLITE_OK) return status;
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
 
+    // Unlike the quick check, this one finds an index that has lost a key, which would let a replacing
+    // write add a second row. On a store of the usual size it costs under a tenth of a millisecond more.
     std::vector<SqlRow> verdict;
-    status = run("PRAGMA quick_check(1)", {}, &verdict);
+    status = run("PRAGMA integrity_check(1)", {}, &verdict);
     if (status != SQLITE_OK) return status;
     if (verdict.empty() || verdict[0][0].asText() != "ok") return SQLITE_CORRUPT;
 
@@ -128,6 +192,7 @@ bool Database::runAndReport(std::string_view sql, const std::vector<SqlValue>& v
     const bool explained = connection_ && sqlite3_errcode(connection_.get()) == status;
     logError("SQL error: {}\nsql:{}", explained ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status),
              sql);
+    if (isRefusedByTheDisk(status)) reportFailedWrite();
     return false;
 }
 

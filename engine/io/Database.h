@@ -31,6 +31,11 @@ public:
     /// For a file that SQLite can read but that is not what it should be: moved aside as a corrupt one is,
     /// and begun anew.
     void moveAsideAndBeginAnew();
+    /// Runs `schema`, statements of "CREATE TABLE IF NOT EXISTS", and then `widen`, which brings the tables
+    /// of earlier versions up to date. A file whose tables still differ from the schema's is begun anew: one
+    /// that lacks a column, has them in another order, or keys its rows otherwise refuses every write, or
+    /// takes it where no read finds it. Further columns that a write may leave out are kept.
+    bool createTables(const std::vector<std::string>& schema, const std::function<void()>& widen = {});
 
     bool execute(std::string_view sql, const std::vector<SqlValue>& values = {});
     /// For a statement that is expected to fail, such as adding a column that may be there already.
@@ -52,7 +57,11 @@ private:
     };
 
     int open();
+    void reportCannotOpen(int status);
     void moveAside() const;
+    bool runAll(const std::vector<std::string>& statements);
+    /// Whether the tables that `expected` holds are here with at least its columns.
+    bool hasTablesOf(Database& expected);
     int run(std::string_view sql, const std::vector<SqlValue>& values, std::vector<SqlRow>* rows);
     bool runAndReport(std::string_view sql, const std::vector<SqlValue>& values, std::vector<SqlRow>* rows);
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/FailedWrites.h"
 
 namespace engine::files {
 namespace {
@@ -93,6 +94,7 @@ bool replace(std::string_view path, std::string_view contents) {
     if (!writeAndSync(draft, contents) || ::rename(draft.c_str(), target.c_str()) != 0) {
         logError("cannot write {}: {}", target, std::generic_category().message(errno));
         ::unlink(draft.c_str());
+        reportFailedWrite();
         return false;
     }
     syncFolderOf(target);

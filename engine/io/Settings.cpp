@@ -16,12 +16,7 @@ constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings(key TE
 class Store {
 public:
     Store() {
-        database_.execute(kCreateTable);
-        // A table of another shape would refuse every write from now on.
-        if (database_.isOpen() && !database_.executeQuietly("SELECT key, value FROM settings LIMIT 0")) {
-            database_.moveAsideAndBeginAnew();
-            database_.execute(kCreateTable);
-        }
+        database_.createTables({kCreateTable});
         for (const SqlRow& row : database_.query("SELECT key, value FROM settings")) {
             values_.emplace(row[0].asText(), row[1]);
         }

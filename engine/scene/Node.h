@@ -132,6 +132,7 @@ public:
     void setColor(Color tint) { color_ = tint; }
     /// Opacity and tint reach the children only of a node that opts in.
     void setCascadeOpacity(bool cascade) { cascadeOpacity_ = cascade; }
+    bool isCascadeOpacity() const { return cascadeOpacity_; }
     void setCascadeColor(bool cascade) { cascadeColor_ = cascade; }
     Shader getShader() const { return shader_; }
     void setShader(Shader shader) { shader_ = shader; }

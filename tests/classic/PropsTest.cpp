@@ -71,19 +71,21 @@ TEST_F(ClassicProps, TheBrushReplacesTheHammerAndRepaintsTheTappedStar) {
     });
 }
 
-TEST_F(ClassicProps, ATapThatMissesAColourSpendsNoShuffleUnderThePanel) {
+TEST_F(ClassicProps, ATopRowStarsPanelOpensUnderItAndLeavesThePropButtonsFree) {
     launch.size = {640, 960};
     resumeWith({Rows(kBoardSide, "RRRRRRRRRR")}, [](Player& player) {
         player.tap("item_color.png");
         player.tap(at(9, 9));
-        const Vec2 rim{hub().shuffleButton->getPositionX(),
-                       player.find("color_bg.png")->worldBox().maxY() - 1};
-        ASSERT_TRUE(hub().shuffleButton->containsWorldPoint(rim));
-        player.tap(rim);
-        EXPECT_EQ(hub().getPropNum(kPropShuffle), 1);
+        const Rect panel = player.find("color_bg.png")->worldBox();
+        EXPECT_LT(panel.maxY(), at(9, 9).y);
+        EXPECT_GT(player.find("color_arrow.png")->worldBox().minY(), panel.maxY() - 5) << "it points up";
+        for (const MenuItem* button : {hub().hammerButton, hub().shuffleButton, hub().brushButton})
+            EXPECT_FALSE(panel.intersects(button->worldBox()));
 
-        player.tap("color_back.png");
-        player.tap(rim);
+        player.tap(at(8, 0));
+        ASSERT_TRUE(player.sees("color_bg.png"));
+        EXPECT_GT(player.find("color_bg.png")->worldBox().minY(), at(8, 0).y) << "a lower row has room above";
+        player.tap(hub().shuffleButton);
         EXPECT_EQ(hub().getPropNum(kPropShuffle), 0);
     });
 }

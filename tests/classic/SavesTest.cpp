@@ -181,6 +181,41 @@ TEST_F(ClassicSaves, TheSaveOfAnEarlierVersionMovesIntoTheFirstSlotOnce) {
     });
 }
 
+TEST_F(ClassicSaves, TheOldSaveMovesOnlyIntoASlotWithNoGameAndLowersNoBestScore) {
+    struct Case {
+        bool slotInPlay;
+        bool oldInPlay;
+        int resumedScore;
+    };
+    for (const auto& [slotInPlay, oldInPlay, resumedScore] :
+         {Case{true, false, 1200}, {true, true, 1200}, {false, true, 5200}, {false, false, 0}}) {
+        SCOPED_TRACE(fmt::format("a game in the slot: {}, in the old save: {}", slotInPlay, oldInPlay));
+        withoutGame([&] {
+            ClassicsData slot{.id = 1, .bestScore = 8888, .maxStage = 9};
+            if (slotInPlay) {
+                slot = {.id = 1,
+                        .score = 1200,
+                        .state = ResumePoint::Play,
+                        .bestScore = 8888,
+                        .maxStage = 9,
+                        .inProgress = true,
+                        .cells = gridOf({"RRG"})};
+            }
+            ClassicsFile().saveGame(slot);
+            std::vector<std::int32_t> old = oldRecord();
+            if (!oldInPlay) old[2] = static_cast<int>(ResumePoint::None);
+            writeWords("save.dat", old);
+            for (int load = 0; load < 2; ++load) {
+                const ClassicsData loaded = ClassicsFile().loadData().front();
+                EXPECT_EQ(loaded.inProgress, slotInPlay || oldInPlay);
+                EXPECT_EQ(loaded.score, resumedScore);
+                EXPECT_EQ(loaded.bestScore, 8888);
+                EXPECT_EQ(loaded.maxStage, 9);
+            }
+        });
+    }
+}
+
 TEST_F(ClassicSaves, TheOldSaveStaysWhileItsNewFileCannotBeWritten) {
     withoutGame([] {
         writeWords("save.dat", oldRecord());
@@ -189,6 +224,19 @@ TEST_F(ClassicSaves, TheOldSaveStaysWhileItsNewFileCannotBeWritten) {
         std::filesystem::remove(files::writable("save_1.dat.new"));
         EXPECT_EQ(ClassicsFile().loadData().front().score, 5200);
     });
+}
+
+TEST_F(ClassicSaves, ADatabaseOfAnotherShapeIsBegunAnewAndKeepsTheCountersFromThenOn) {
+    withoutGame([] {
+        Database(files::writable("classics.db"))
+            .execute("CREATE TABLE CLASSIC(ID INTEGER PRIMARY KEY, score INT)");
+    });
+    plantGame({{"RRG"}, 1200, 1, 1100});
+    play([](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(slot().stageOriginScore, 1100);
+    });
+    EXPECT_TRUE(saves.has("classics.db.corrupt"));
 }
 
 TEST_F(ClassicSaves, ARuinedDatabaseCostsOnlyTheCounters) {

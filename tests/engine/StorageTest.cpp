@@ -43,6 +43,27 @@ protected:
         return numbers;
     }
 
+    /// The store, but its table's index holds none of its keys, which only the full integrity check sees.
+    /// A replacing write would then add a second row instead of replacing the first.
+    std::string withALostKey(const std::string& store) const {
+        folder.write("lost.db", store);
+        {
+            Database database(folder / "lost.db");
+            database.execute("CREATE TABLE other(key TEXT PRIMARY KEY, value)");
+            database.execute("INSERT INTO other VALUES('elsewhere', 1)");
+            const auto rootOf = [&](const char* index) {
+                return database.query("SELECT rootpage FROM sqlite_master WHERE name = ?", {index}).at(0)[0];
+            };
+            const SqlValue ours = rootOf("sqlite_autoindex_settings_1");
+            const SqlValue theirs = rootOf("sqlite_autoindex_other_1");
+            database.execute("PRAGMA writable_schema = ON");
+            for (const auto& [index, root] :
+                 {std::pair{"sqlite_autoindex_settings_1", theirs}, {"sqlite_autoindex_other_1", ours}})
+                database.execute("UPDATE sqlite_master SET rootpage = ? WHERE name = ?", {root, index});
+        }
+        return folder.read("lost.db");
+    }
+
     TempFolder folder;
     std::string log;
 };
@@ -60,6 +81,27 @@ TEST_F(Storage, AReplacementThatFailsHalfWayLeavesTheOldFile) {
     EXPECT_EQ(files::read(files::writable("save")), bytes);
     EXPECT_FALSE(folder.has("save.new"));
     EXPECT_EQ(files::read(folder.path().string()), std::nullopt);
+}
+
+TEST_F(Storage, TheGameHearsOnceOfWritesThatTheDiskRefused) {
+    inChildProcess([&] {
+        int heard = 0;
+        onFirstFailedWrite([&] { ++heard; });
+        Database database(folder / "test.db");
+        EXPECT_FALSE(database.execute("CREATE TABLE t(n"));
+        runPostedTasks();
+        EXPECT_EQ(heard, 0) << "a statement's own fault is no failed save";
+
+        fillTheDisk();
+        EXPECT_FALSE(database.execute("CREATE TABLE t(n)"));
+        EXPECT_EQ(heard, 0) << "heard off the game thread";
+        runPostedTasks();
+        EXPECT_EQ(heard, 1);
+        EXPECT_FALSE(files::replace(files::writable("save"), std::string(100, 'x')));
+        runPostedTasks();
+        freeTheDisk();
+        EXPECT_EQ(heard, 1);
+    });
 }
 
 TEST_F(Storage, OnlyFlushedSettingsOutliveAKill) {
@@ -113,7 +155,8 @@ TEST_F(Storage, SettingsThatCouldNotBeWrittenGoOutWithTheNextFlush) {
 TEST_F(Storage, ACorruptStoreIsKeptAsideAndBegunAnew) {
     settings::setInt("stars", 20);
     settings::close();
-    std::string torn = folder.read("settings.db");
+    const std::string whole = folder.read("settings.db");
+    std::string torn = whole;
     std::fill(torn.begin() + torn.size() / 3, torn.end(), '\xFF');
     {
         Database other(folder / "other.db");
@@ -123,7 +166,8 @@ TEST_F(Storage, ACorruptStoreIsKeptAsideAndBegunAnew) {
 
     for (const auto& [damage, aside] : {std::pair{std::string(500, 'x'), "settings.db.corrupt"},
                                         {torn, "settings.db.corrupt2"},
-                                        {otherShape, "settings.db.corrupt3"}}) {
+                                        {otherShape, "settings.db.corrupt3"},
+                                        {withALostKey(whole), "settings.db.corrupt4"}}) {
         folder.write("settings.db", damage);
         EXPECT_FALSE(settings::has("stars"));
         settings::setInt("stars", 5);
@@ -131,6 +175,33 @@ TEST_F(Storage, ACorruptStoreIsKeptAsideAndBegunAnew) {
         EXPECT_EQ(settings::getInt("stars"), 5);
         settings::close();
         EXPECT_EQ(folder.read(aside), damage);
+    }
+}
+
+TEST_F(Storage, TablesOfAnotherShapeAreKeptAsideAndBegunAnew) {
+    const std::string schema =
+        "CREATE TABLE IF NOT EXISTS t(id INTEGER PRIMARY KEY, name TEXT NOT NULL, n INT)";
+    const std::vector<std::pair<std::string, bool>> shapes{
+        {"CREATE TABLE T(ID INTEGER PRIMARY KEY, Name, N)", false},
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name, n, note TEXT NOT NULL DEFAULT '', more)", false},
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name)", true},
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, n, name)", true},
+        {"CREATE TABLE t(id INT, name, n)", true},
+        {"CREATE TABLE t(id, name, n, PRIMARY KEY(id, name))", true},
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name, n, note NOT NULL)", true},
+        {"CREATE VIEW t AS SELECT 1 AS id, 'x' AS name, 2 AS n", true},
+    };
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const auto& [shape, begunAnew] = shapes[i];
+        SCOPED_TRACE(shape);
+        const std::string name = fmt::format("{}.db", i);
+        Database(folder / name).execute(shape);
+        Database database(folder / name);
+        EXPECT_TRUE(database.createTables({schema}));
+        EXPECT_EQ(folder.has(name + ".corrupt"), begunAnew);
+        EXPECT_TRUE(database.execute("INSERT INTO t(name, n) VALUES('a', 1)"));
+        EXPECT_TRUE(database.execute("INSERT OR REPLACE INTO t(id, name, n) VALUES(1, 'b', 2)"));
+        EXPECT_THAT(database.query("SELECT name FROM t"), testing::SizeIs(1));
     }
 }
 

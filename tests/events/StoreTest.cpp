@@ -1,6 +1,8 @@
 #include "app/Utils.h"
 #include "classic/hub/MainLayer.h"
 #include "events/model/ActiveCenterFile.h"
+#include "events/model/Columns.h"
+#include "events/server/ActiveHttpRequest.h"
 #include "tests/events/EventsTest.h"
 
 namespace {
@@ -53,12 +55,21 @@ TEST_F(EventsStore, AReplyComesBackAfterARestartWithoutWhatIsNotRunning) {
 }
 
 TEST_F(EventsStore, AnEarlyFileIsWidenedAndReadByPosition) {
-    std::string columns = "0 AS c0";
-    for (int column = 1; column < 57; ++column) {
-        const bool isOtherAwardTime = column >= 32 && column <= 38 && column != 34;
-        columns += fmt::format(", {} AS c{}", isOtherAwardTime ? 0 : column, column);
-    }
-    executeSql("CREATE TABLE Active AS SELECT " + columns);
+    withoutGame([] {
+        AwardTimes awardTimes{};
+        const Table active = tableOf(*AtModel::create(), awardTimes);
+        const auto early = std::span(active.columns).first(active.columns.size() - kLateActiveColumns);
+        std::string columns = "ID INTEGER PRIMARY KEY";
+        std::string values = "0";
+        for (int column = 1; column <= std::ssize(early); ++column) {
+            const bool isOtherAwardTime = column >= 32 && column <= 38 && column != 34;
+            columns += fmt::format(", \"{}\"", early[column - 1].name);
+            values += fmt::format(", {}", isOtherAwardTime ? 0 : column);
+        }
+        Database store(files::writable("activecenter.db"));
+        EXPECT_TRUE(store.execute(fmt::format("CREATE TABLE Active({})", columns)));
+        EXPECT_TRUE(store.execute(fmt::format("INSERT INTO Active VALUES({})", values)));
+    });
     withoutGame([&] {
         const AtModel& events = *model().atModel;
         EXPECT_EQ(events.o_rewards[3].amount, 8);
@@ -98,7 +109,7 @@ TEST_F(EventsStore, AReplyReplacesOnlyTheTablesItCarried) {
     });
 }
 
-TEST_F(EventsStore, ANewDayReopensTheChallengesForGoodEvenWithNoWriteBack) {
+TEST_F(EventsStore, ANewDayReopensTheChallengesForGoodOnceATabIsOn) {
     play([](Player& player) {
         receive(player);
         EXPECT_EQ(model().updateChallengeProgress(ChallengeCellModel::kStarUnion, 1500, 0, false), nullptr);
@@ -108,15 +119,20 @@ TEST_F(EventsStore, ANewDayReopensTheChallengesForGoodEvenWithNoWriteBack) {
         done->state = GoalRecord::kClaimed;
         ActiveCenterFile::saveData();
     });
-    withoutGame([] { EXPECT_TRUE(model().challenges.at(1)->isClaimed()); });
     launch.clock += Launch::kDay;
-    for (int start = 0; start < 2; ++start) {
-        withoutGame([] {
-            EXPECT_FALSE(model().challenges.at(1)->isClaimed());
-            EXPECT_EQ(model().challenges.at(1)->progress, 0);
-            EXPECT_EQ(settings::getString("ActiveChallengeTime"), std::to_string(wallClock()));
-        });
-    }
+    const auto expectReopened = [](bool reopened) {
+        EXPECT_NE(model().challenges.at(1)->isClaimed(), reopened);
+        EXPECT_EQ(model().challenges.at(1)->progress == 0, reopened);
+        EXPECT_EQ(settings::getString("ActiveChallengeTime") == std::to_string(wallClock()), reopened);
+    };
+    // With every tab off the events are dormant, and the store keeps what it holds.
+    withoutGame([&] { expectReopened(false); });
+    withoutGame([&] {
+        model().switches.fill(true);
+        ActiveHttpRequest::refreshEvents();
+        expectReopened(true);
+    });
+    withoutGame([&] { expectReopened(true); });
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <thread>
 
 #include "desktop/Options.h"
 #include "tests/host/Program.h"
@@ -38,6 +41,31 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailure) {
     for (const char* name : {"kelvara", "kelvara-drive"}) {
         for (const auto& [arguments, complaint] : cases) expectRefusal({name, arguments}, complaint);
     }
+}
+
+TEST(CommandLine, APlainStartWithNoSoundCardOrDisplayShowsTheGamesOwnErrorsAlone) {
+    const TempFolder saves;
+    const std::vector<std::string> arguments{"--data-dir", saves.path()};
+    // The sound library looks for a card, as on a machine that has none.
+    Program game("kelvara", arguments, {{"ALSOFT_DRIVERS", std::nullopt}, {"ALSOFT_LOGLEVEL", std::nullopt}});
+    // The game opens its sound before its first save.
+    for (int tries = 0; tries < 100 && !std::filesystem::exists(saves / "settings.db"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    game.signal(SIGTERM);
+    const auto played = game.finish();
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.errors, "");
+
+    Program driver("kelvara-drive", arguments, {{"ALSOFT_DRIVERS", std::nullopt}});
+    EXPECT_EQ(driver.ask("wait 1"), "{}");
+    driver.closeInput();
+    EXPECT_EQ(driver.finish().errors, "");
+
+    const Program::Environment noDisplay{{"SDL_VIDEODRIVER", std::nullopt},
+                                         {"DISPLAY", std::nullopt},
+                                         {"WAYLAND_DISPLAY", std::nullopt},
+                                         {"XDG_RUNTIME_DIR", std::nullopt}};
+    expectRefusal({"kelvara", arguments, noDisplay}, "cannot open a window");
 }
 
 TEST(CommandLine, HelpAndVersionSucceed) {

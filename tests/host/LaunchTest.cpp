@@ -33,19 +33,30 @@ TEST_F(Launching, TheHostCanHoldTheLogo) {
     });
 }
 
-TEST_F(Launching, WithoutASplashPictureTheLogoFillsTheScreenAtOnce) {
+TEST_F(Launching, WithoutASplashPictureTheLogoFillsTheScreenInItsOwnShapeAtOnce) {
     const TempFolder assets;
     std::filesystem::copy(std::filesystem::canonical(desktop::bundledAssetFolder()), assets.path(),
                           std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets / "Images-android/splash.png");
     launch.assets = assets.path();
-    play([](Player& player) {
-        const Node* logo = player.waitFor("tavro_logo.png", 0);
-        ASSERT_NE(logo, nullptr);
-        EXPECT_NEAR(logo->worldBox().size.height, visibleSize().height, 0.01);
-        player.wait(1.3);
-        EXPECT_TRUE(player.sees<MainLayer>());
-    });
+    for (const desktop::PixelSize frame : {desktop::PixelSize{640, 960}, {1536, 2048}}) {
+        launch.size = frame;
+        play([&](Player& player) {
+            SCOPED_TRACE(frame.width);
+            const Sprite* logo = dynamic_cast<const Sprite*>(player.waitFor("tavro_logo.png", 0));
+            ASSERT_NE(logo, nullptr);
+            const Size own = logo->getContentSize();
+            const Rect box = logo->worldBox();
+            const Rect screen{visibleOrigin(), visibleSize()};
+            EXPECT_NEAR(box.size.width / box.size.height, own.width / own.height, 0.01);
+            EXPECT_NEAR(std::max(box.size.width / screen.size.width, box.size.height / screen.size.height), 1,
+                        0.01);
+            EXPECT_NEAR(box.center().x, screen.center().x, 0.01);
+            EXPECT_NEAR(box.center().y, screen.center().y, 0.01);
+            player.wait(1.3);
+            EXPECT_TRUE(player.sees<MainLayer>());
+        });
+    }
 }
 
 TEST_F(Launching, TheSplashRestsInTheBackgroundAndCanBeClosed) {

@@ -34,10 +34,13 @@ std::string readAll(int stream) {
     return text;
 }
 
-[[noreturn]] void become(const std::string& name, std::vector<std::string>& arguments) {
+[[noreturn]] void become(const std::string& name, std::vector<std::string>& arguments,
+                         const Program::Environment& environment) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    for (const auto& [variable, value] : environment)
+        value ? setenv(variable.c_str(), value->c_str(), 1) : unsetenv(variable.c_str());
     std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
     std::vector<char*> words{path.data()};
     for (std::string& argument : arguments) words.push_back(argument.data());
@@ -48,7 +51,8 @@ std::string readAll(int stream) {
 
 }  // namespace
 
-Program::Program(const std::string& name, std::vector<std::string> arguments) {
+Program::Program(const std::string& name, std::vector<std::string> arguments,
+                 const Environment& environment) {
     const Pipe input;
     const Pipe output;
     const Pipe errors;
@@ -57,7 +61,7 @@ Program::Program(const std::string& name, std::vector<std::string> arguments) {
         dup2(input.reader(), STDIN_FILENO);
         dup2(output.writer(), STDOUT_FILENO);
         dup2(errors.writer(), STDERR_FILENO);
-        become(name, arguments);
+        become(name, arguments, environment);
     }
     for (const int theirs : {input.reader(), output.writer(), errors.writer()}) close(theirs);
     input_ = input.writer();

@@ -2,19 +2,24 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// One of the built programs, running with no display or sound card and with pipes on its standard streams.
 class Program {
 public:
+    /// Variables to set, or with no value to unset, over those that keep the program off the devices.
+    using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
     struct Outcome {
         int status = 0;  ///< The exit status, or minus the signal that killed it.
         std::string output;
         std::string errors;
     };
 
-    Program(const std::string& name, std::vector<std::string> arguments);
+    Program(const std::string& name, std::vector<std::string> arguments, const Environment& environment = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -52,6 +52,11 @@ TEST_F(DormantPopups, TheVideoGuideLeadsToSixFreeStars) {
 TEST_F(DormantPopups, TheQuestionFollowsTheBalanceAndTheShareCardHoldsTheLock) {
     play([](Player& player) {
         player.open("yes-no");
+        // The balance hangs from the dialog's lower edge, not over the menu below it.
+        const Rect dialog = player.find("panel_bg.png")->worldBox();
+        const Rect plate = player.find("bg_blue7.png")->worldBox();
+        EXPECT_TRUE(dialog.minY() < plate.maxY() && plate.maxY() < dialog.minY() + plate.size.height / 2);
+        EXPECT_TRUE(dialog.minX() < plate.minX() && plate.maxX() < dialog.maxX());
         hub().luckyStars = 77;
         player.wait(0.15);
         EXPECT_TRUE(player.sees("×  77"));

@@ -5,6 +5,7 @@
 #include "app/widgets/NewPlayerGuide.h"
 #include "classic/hub/OptionPanel.h"
 #include "classic/menu/MoreGameLayer.h"
+#include "rewards/level/LevelIndicator.h"
 #include "tests/hub/HubTest.h"
 
 namespace {
@@ -82,6 +83,37 @@ TEST_F(MainMenu, IsDeafWhileAGameStarts) {
         EXPECT_FALSE(player.sees<AlertView>());
         waitForBoard(player);
         EXPECT_EQ(director().sceneCount(), 1);
+    });
+}
+
+/// What the node is drawn with, out of 1: its own opacity and that of each ancestor that passes it on.
+float drawnOpacity(const Node* node) {
+    float opacity = node->getOpacity() / float(kOpaque);
+    for (; node->getParent() && node->getParent()->isCascadeOpacity(); node = node->getParent())
+        opacity *= node->getParent()->getOpacity() / float(kOpaque);
+    return opacity;
+}
+
+TEST_F(MainMenu, FadesAsAWholeIntoAGameAndComesBackWhole) {
+    constexpr float kHalfway = 0.5F;
+    play([](Player& player) {
+        // The menu's buttons, the title button and the level badge, whose pictures pass for a button.
+        std::vector<const Node*> faces{player.find("menu_moregame.png"), player.find("menu_button.png")};
+        for (const Node* node : drive::visibleNodes()) {
+            for (const Node* above = node; above; above = above->getParent()) {
+                if (above == hub().levelIndicator && drawnOpacity(node) > 0) faces.push_back(node);
+            }
+        }
+        player.tap("menu_start.png");
+        player.wait(kHalfway);
+        for (const Node* face : faces)
+            EXPECT_NEAR(drawnOpacity(face), kHalfway, 0.1) << face->pictureName() << face->shownText();
+
+        waitForBoard(player);
+        player.pressBack();
+        player.wait(1);
+        for (const char* face : {"menu_moregame.png", "menu_button.png", "bg_indicator.png"})
+            EXPECT_EQ(drawnOpacity(player.find(face)), 1) << face;
     });
 }
 

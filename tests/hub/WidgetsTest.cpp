@@ -1,14 +1,20 @@
+#include "app/ResourcePath.h"
 #include "app/ads/AdvManager.h"
 #include "app/effects/Bounce.h"
+#include "app/text/LanguageUtil.h"
+#include "app/ui/Builders.h"
 #include "app/widgets/AlertView.h"
 #include "app/widgets/GuideLayout.h"
 #include "app/widgets/NewPlayerGuide.h"
 #include "app/widgets/ZivarLoadingTips.h"
+#include "stage/select/StageGiftLayer.h"
 #include "tests/hub/HubTest.h"
 
 namespace {
 
 using Widgets = GameTest;
+
+constexpr int kOnTop = 1000;
 
 TEST_F(Widgets, ADialogAnswersByItsModeAndRefusesToOpenOverAnother) {
     struct Case {
@@ -51,6 +57,24 @@ TEST_F(Widgets, AToastReplacesTheLastAndTakesEveryTouchUntilItHasFaded) {
         player.tap(options);
         EXPECT_TRUE(hub().inputLocked);
     });
+}
+
+TEST_F(Widgets, AToastBreaksItsTextIntoLinesOfEvenLengthInEveryLanguage) {
+    for (const auto language :
+         {DeviceLanguage::English, DeviceLanguage::ChineseMainland, DeviceLanguage::ChineseElsewhere}) {
+        play({.language = language}, [](Player& player) {
+            for (const char* key : {"videoNochiance", "fly_video_all", "saveFailed"}) {
+                const std::string text = localized(key);
+                hub().addChild(ZivarLoadingTips::create(text, false, 1));
+                const float width = player.find(text)->getContentSize().width;
+                const Size oneLine = measureText({text, 12.5F});
+                const float lines =
+                    std::round(measureText({text, 12.5F, {width, 0}}).height / oneLine.height);
+                // The widest of even lines is a little more than their share of the text.
+                EXPECT_LE(width, oneLine.width / lines * 1.2F) << text;
+            }
+        });
+    }
 }
 
 TEST_F(Widgets, EveryGuideStepHasATextThatFitsItsPanel) {
@@ -103,6 +127,58 @@ TEST_F(Widgets, TheFreeVideoCountsDownItsCoolDown) {
         player.skipClock(300);
         player.step();
         EXPECT_TRUE(player.sees("00:00"));
+    });
+}
+
+/// The widest run of bare columns between two with ink, inside a box of the scene over a green ground.
+float widestGapIn(const drive::Picture& picture, const Rect& box) {
+    constexpr int kInk = 96;
+    const Vec2 from = director().sceneToFrame()(box.origin);
+    const Vec2 to = director().sceneToFrame()(box.origin + Vec2{box.size.width, box.size.height});
+    const auto inked = [&](int x) {
+        for (int y = static_cast<int>(to.y); y < static_cast<int>(from.y); ++y) {
+            const auto& pixel = picture.at(x, y);
+            if (pixel[0] + (255 - pixel[1]) + pixel[2] > kInk) return true;
+        }
+        return false;
+    };
+    int widest = 0;
+    for (int x = static_cast<int>(from.x), run = -1; x < static_cast<int>(to.x); ++x) {
+        if (!inked(x)) {
+            run += run >= 0;
+            continue;
+        }
+        widest = std::max(widest, run);
+        run = 0;
+    }
+    return static_cast<float>(widest) * box.size.width / (to.x - from.x);
+}
+
+TEST_F(Widgets, ADigitStripSetsTheDigitsOfANumberAsCloseAsTheLettersOfAWord) {
+    struct Strip {
+        const char* picture;
+        Size cell;
+        char first;
+    };
+    constexpr std::array kStrips{Strip{"endLess/num_text.png", StageGiftLayer::kStarDigitCell, '/'},
+                                 Strip{"text_highscore.png", {10, 12}, '0'},
+                                 Strip{"ui_stage/text_stage_num.png", {18, 22}, '0'}};
+    // A wider gap, as a share of the cell, splits a number into its digits.
+    constexpr float kWidestGap = 0.12F;
+    play([&](Player& player) {
+        hub().add(ColorLayer::create({0, 255, 0}, kOpaque), {0, 0}, kOnTop);
+        std::vector<DigitLabel*> labels;
+        for (const Strip& strip : kStrips) {
+            const std::string picture = ResourcePath::makeImagePath(strip.picture);
+            DigitLabel* label = DigitLabel::create("2345067890", picture, strip.cell, strip.first);
+            labels.push_back(
+                hub().add(anchored(label, anchor::kLeft), {20, 400 - 60.0F * labels.size()}, kOnTop));
+        }
+        const drive::Picture shot = player.shot().picture;
+        for (std::size_t index = 0; index < labels.size(); ++index) {
+            EXPECT_LT(widestGapIn(shot, labels[index]->worldBox()), kWidestGap * kStrips[index].cell.width)
+                << kStrips[index].picture;
+        }
     });
 }
 

@@ -1,7 +1,11 @@
+#include <cmath>
 #include <set>
 
+#include "classic/hub/MainLayer.h"
 #include "linkstars/data/LangUtil.h"
 #include "linkstars/data/LevelData.h"
+#include "linkstars/play/Brick.h"
+#include "linkstars/rules/BoardLayout.h"
 #include "tests/support/GameTest.h"
 #include "tools/levels/links/Shape.h"
 #include "tools/levels/links/Solver.h"
@@ -134,6 +138,88 @@ TEST_F(ShippedLinks, TheThemesTwentyPathColoursCanBeToldApartTheMostDistinctFirs
         EXPECT_GT(nearestOfFirst(20), 60);
         EXPECT_GT(nearestOfFirst(5), nearestOfFirst(10));
         EXPECT_GT(nearestOfFirst(10), nearestOfFirst(20));
+    });
+}
+
+/// CIE L*a*b* under daylight, in which a distance of about 2.3 is just noticeable.
+std::array<double, 3> cieLab(Color color) {
+    const auto linear = [](std::uint8_t byte) {
+        const double share = byte / 255.0;
+        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(color.r), g = linear(color.g), b = linear(color.b);
+    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+    const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+    const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+double deltaE76(Color one, Color other) {
+    const auto [l1, a1, b1] = cieLab(one);
+    const auto [l2, a2, b2] = cieLab(other);
+    return std::hypot(l1 - l2, a1 - a2, b1 - b2);
+}
+
+/// The cells of a dot's star, as drawn at that scale, in a square of `side` pixels round its middle.
+using Silhouette = std::vector<bool>;
+
+double overlap(const Silhouette& one, const Silhouette& other) {
+    int both = 0, either = 0;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        both += one[i] && other[i];
+        either += one[i] || other[i];
+    }
+    return static_cast<double>(both) / either;
+}
+
+TEST_F(ShippedLinks, ColoursThatLieCloseHaveStarsOfShapesApartAtTheSizeOfTheLargestBoard) {
+    // Closer than this, two small stars on a dark board can be taken for each other by their colour.
+    constexpr double kNearColours = 40;
+    // The share of two stars' outlines that may coincide: a little for near colours, most for any others.
+    constexpr double kMostSharedByNear = 0.8;
+    constexpr double kMostShared = 0.95;
+    constexpr int kColours = 20;
+    constexpr int kAcross = 5;
+    play([&](Player& player) {
+        const float scale = BoardLayout(14, 14).boardScale;
+        g_mainLayer->add(ColorLayer::create(kBlack, kOpaque), {0, 0}, 1000);
+        std::vector<Sprite*> stars;
+        for (int colour = 1; colour <= kColours; ++colour) {
+            const Vec2 place{40 + 60.0F * ((colour - 1) % kAcross), 440 - 60.0F * ((colour - 1) / kAcross)};
+            stars.push_back(g_mainLayer->add(Brick::makeDot(colour), place, 1001));
+            stars.back()->setScale(scale);
+        }
+        const drive::Picture shot = player.shot().picture;
+        std::vector<Silhouette> shapes;
+        for (const Sprite* star : stars) {
+            const Rect box = star->worldBox();
+            const Vec2 corner = director().sceneToFrame()({box.minX(), box.maxY()});
+            const int side = static_cast<int>(director().sceneToFrame()({box.maxX(), 0}).x - corner.x);
+            Silhouette& shape = shapes.emplace_back();
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    shape.push_back(
+                        shot.at(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y)[0] > 40);
+                }
+            }
+        }
+
+        const CsvHelper themes = CsvHelper::openAndResolveFile("flowRes/data/Topic.csv");
+        for (int theme = 0; theme < themes.rowCount(); ++theme) {
+            for (int one = 1; one <= kColours; ++one) {
+                for (int other = one + 1; other <= kColours; ++other) {
+                    const auto dotOf = [&](int colour) {
+                        return PathColor::parse(themes.getData(theme, fmt::format("bcolor{}", colour)))
+                            .inShade(PathShade::Dot);
+                    };
+                    const double apart = deltaE76(dotOf(one), dotOf(other));
+                    const double shared = overlap(shapes[one - 1], shapes[other - 1]);
+                    EXPECT_LE(shared, apart < kNearColours ? kMostSharedByNear : kMostShared)
+                        << "theme " << theme << ", colours " << one << " and " << other << ", ΔE " << apart;
+                }
+            }
+        }
     });
 }
 

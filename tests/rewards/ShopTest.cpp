@@ -25,11 +25,11 @@ TEST_F(Shop, EveryVideoPaysThreeStars) {
             player.watchVideo();
             player.wait(2);
         }
-        EXPECT_TRUE(player.sees("You have 106 lucky stars"));
 
         leave(player);
         EXPECT_TRUE(ShopLayer::_isShowShop) << "the offer covers the way out";
         player.tap("quit_button.png");
+        EXPECT_TRUE(player.sees("You have 106 lucky stars"));
         leave(player);
         EXPECT_EQ(director().runningLayer<MainLayer>(), g_mainLayer);
     });

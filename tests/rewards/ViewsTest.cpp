@@ -1,4 +1,6 @@
 #include "app/SoundManager.h"
+#include "app/text/LanguageUtil.h"
+#include "app/widgets/AlertView.h"
 #include "rewards/views/CreditLayer.h"
 #include "rewards/views/SettingsView.h"
 #include "rewards/views/TodayAwardView.h"
@@ -62,11 +64,17 @@ TEST_F(Views, TodaysAwardPaysOnceAndClosesItself) {
         EXPECT_EQ(hub().getCurStateId(), StateId::Menu);
         EXPECT_EQ(earned(), 0);
 
+        // The quit question would open behind the view.
         player.open("today-award");
+        player.pressBack();
+        player.wait(0.5);
+        EXPECT_FALSE(player.sees<AlertView>());
         for (const char* button : {"daily_ok.png", "daily_ok.png", "quit_button.png"}) player.tap(button);
         EXPECT_TRUE(player.sees<TodayAwardView>());
         player.wait(1.1);
         EXPECT_FALSE(player.sees<TodayAwardView>() || hub().inputLocked);
+        player.pressBack();
+        EXPECT_NE(player.waitFor(localized("doYouWantToExistGame")), nullptr);
     });
     expectEarnedAfterRestart(10);
 }

@@ -70,6 +70,16 @@ TEST_F(StageGame, AVisitRunsFromTheFirstStageToTheLastAndIsRemembered) {
 
         deal(player, {"...R", "...G", "...B", "...YYYY", "...YYYYYP"});
         pop(player, {0, 8});
+        // The rescue costs a video, and says so as every video offer does, not with the pause's play sign.
+        const Node* icon = player.waitFor("video_icon.png");
+        ASSERT_NE(icon, nullptr);
+        const auto holdsIcon = [&](const Node* button) {
+            const Rect outer = button->worldBox(), inner = icon->worldBox();
+            return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
+                   outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
+        };
+        EXPECT_TRUE(std::ranges::any_of(player.findAll("retryBtn.png"), holdsIcon));
+        EXPECT_FALSE(player.sees("un_pauseuiconbtn.png"));
         player.tap("resultText.png");
         player.watchVideo();
         settle(player);

@@ -161,10 +161,16 @@ TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
     const std::string whole = wholeFile(save, scratch);
     const bool settingsLost = save.name == std::string("settings.db");
     play([](Player&) {});
+    // A log that the last launch left would be read over the damaged store.
+    for (const char* log : {"-wal", "-shm"})
+        std::filesystem::remove(saves / fmt::format("{}{}", save.name, log));
     saves.write(save.name, damagedForm(damage, whole, ofTheWrongType(save, scratch)));
     playTwiceThrough(save.screens, settingsLost);
-    if (settingsLost && damage != "empty") {
-        EXPECT_TRUE(saves.has("settings.db.corrupt"));
+    // A store that SQLite can read but whose tables have another shape is no more use than a garbled one.
+    const bool unusable =
+        settingsLost ? damage != "empty" : save.kind == Kind::Database && damage == "of the wrong type";
+    if (unusable) {
+        EXPECT_TRUE(saves.has(fmt::format("{}.corrupt", save.name)));
     }
 }
 

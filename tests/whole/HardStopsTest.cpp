@@ -17,6 +17,8 @@
 
 #include "app/storage/CryptoFile.h"
 #include "app/storage/Json.h"
+#include "app/text/LanguageUtil.h"
+#include "app/widgets/ZivarLoadingTips.h"
 #include "classic/hub/MainLayer.h"
 #include "engine/io/Database.h"
 #include "tests/support/ChildProcess.h"
@@ -197,14 +199,7 @@ protected:
             static std::string log;
             setLogSink([](LogLevel, std::string_view line) { log += line; });
             spoil();
-            RandomPlayer someone(player, 11);
-            for (const char* mode : kModes) {
-                player.open(mode);
-                someone.playFor(20);
-                player.background();
-                player.foreground();
-                ASSERT_TRUE(someone.findMainMenu(600)) << mode;
-            }
+            RandomPlayer(player, 11).playThrough(kModes, 20);
             EXPECT_THAT(log, testing::AnyOf(HasSubstr("cannot write"), HasSubstr("SQL error")));
             setLogSink({});
         });
@@ -221,12 +216,38 @@ protected:
     std::map<std::string, std::string> kept;
 };
 
-TEST_F(FailingWrites, OnAFullDiskTheGameGoesOnAndKeepsTheOldSaves) {
+TEST_F(FailingWrites, PastALimitOnTheSizeOfFilesTheGameGoesOnAndKeepsTheOldSaves) {
+    // As a player's shell leaves it, the first write past the limit would end the process.
+    std::signal(SIGXFSZ, SIG_DFL);
     playThrough([] {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit noRoom{0, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &noRoom);
     });
+    expectTheSavesLoad();
+}
+
+TEST_F(FailingWrites, ThePlayerIsToldOnceThatTheGameCannotBeSaved) {
+    for (const DeviceLanguage language :
+         {DeviceLanguage::English, DeviceLanguage::ChineseMainland, DeviceLanguage::ChineseElsewhere}) {
+        SCOPED_TRACE(testing::PrintToString(language));
+        launch.language = language;
+        play([](Player& player) {
+            const rlimit noRoom{0, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &noRoom);
+            for (int save = 0; save < 3; ++save) {
+                player.background();
+                player.foreground();
+                player.wait(1);
+                const auto* toast = player.find<ZivarLoadingTips>();
+                EXPECT_EQ(toast != nullptr, save == 0) << "save " << save;
+                if (toast) {
+                    EXPECT_TRUE(player.sees("MailBox/tips_fail.png"));
+                    EXPECT_TRUE(player.sees(localized("saveFailed")));
+                }
+                player.wait(5);
+            }
+        });
+    }
     expectTheSavesLoad();
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kLargestPiece = 90;
 constexpr double kMenuSettlingSeconds = 4;
+constexpr double kPatienceSeconds = 600;
 
 bool isButton(const Node& node) {
     const bool takesTouches = node.isTouchEnabled() && !dynamic_cast<const Layer*>(&node);
@@ -60,6 +61,19 @@ bool RandomPlayer::findMainMenu(double patienceSeconds) {
         oneIn(2) || isAskedToQuit() ? makeMove() : headBack();
     }
     return false;
+}
+
+void RandomPlayer::playThrough(std::span<const char* const> screens, double secondsEach) {
+    for (const char* screen : screens) {
+        player_.open(screen);
+        playFor(secondsEach);
+        player_.background();
+        player_.foreground();
+        if (!findMainMenu(kPatienceSeconds)) {
+            ADD_FAILURE() << "no way back to the main menu from " << screen;
+            return;
+        }
+    }
 }
 
 void RandomPlayer::headBack() {

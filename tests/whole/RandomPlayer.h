@@ -1,6 +1,7 @@
 #pragma once
 
 #include <random>
+#include <span>
 
 #include "tests/support/Player.h"
 
@@ -14,6 +15,10 @@ public:
 
     /// Goes on, often reaching for a way back, until the main menu is at rest with nothing over it.
     bool findMainMenu(double patienceSeconds);
+
+    /// Plays on each screen in turn, leaves for the background and comes back, which saves, and finds the
+    /// main menu again. A screen with no way back to it fails the test.
+    void playThrough(std::span<const char* const> screens, double secondsEach);
 
 private:
     bool isAskedToQuit() const;

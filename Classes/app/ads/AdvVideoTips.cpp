@@ -98,7 +98,7 @@ void AdvVideoTips::addReward() {
 }
 
 void AdvVideoTips::runStarFlyAnimation() {
-    flyStar(panel_, starStart_, starTarget_, kFlightSeconds, [this] { addStars(); });
+    flyStar(panel_, starStart_, starTarget_ + balanceShift(), kFlightSeconds, [this] { addStars(); });
 }
 
 void AdvVideoTips::addStars() {

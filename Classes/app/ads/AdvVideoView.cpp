@@ -12,6 +12,11 @@ constexpr int kDimOpacity = 120;
 /// What the hub may have put up while it waited for the offer.
 constexpr int kHubWaitingTag = 205;
 constexpr int kFlyingStarZ = 10;
+/// The balance's place, and the room it keeps from a button beside it.
+Vec2 balancePlace() {
+    return fromTop(270, 460);
+}
+constexpr float kBalanceGap = 4;
 
 void enableButtonsBelow(bool enabled) {
     LifeLayer::setLifeTouch(enabled);
@@ -71,9 +76,20 @@ void AdvVideoView::addTitle(Node* panel, const std::string& titlePicture) {
 }
 
 void AdvVideoView::addBalanceHeader() {
-    Sprite* header = add(hidden(makeSprite("shop.png")), fromTop(270, 460));
-    BalanceLabel::addTo(header, {68, 13.5});
-    header->runAction(act::sequence(act::delay(kGrowSeconds), act::show()));
+    balanceHeader_ = add(hidden(makeSprite("shop.png")), balancePlace());
+    BalanceLabel::addTo(balanceHeader_, {68, 13.5});
+    balanceHeader_->runAction(act::sequence(act::delay(kGrowSeconds), act::show()));
+}
+
+void AdvVideoView::keepBalanceClearOf(const Rect& button) {
+    const Rect balance = balanceHeader_->boundingBox();
+    if (!balance.intersects(button)) return;
+    balanceHeader_->setPosition(balanceHeader_->getPosition() -
+                                Vec2{balance.maxX() - button.minX() + kBalanceGap, 0});
+}
+
+Vec2 AdvVideoView::balanceShift() const {
+    return balanceHeader_->getPosition() - balancePlace();
 }
 
 void AdvVideoView::flyStar(Node* parent, Vec2 from, Vec2 to, float seconds, std::function<void()> onArrival) {

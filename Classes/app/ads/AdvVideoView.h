@@ -20,6 +20,8 @@ public:
     void showOn(Node* screen);
     void close();
     void playVideo();
+    /// Moves the balance left of a button that the screen below keeps in its place.
+    void keepBalanceClearOf(const Rect& button);
 
 protected:
     static constexpr float kGrowSeconds = 0.3F;
@@ -29,6 +31,8 @@ protected:
     static void addTitle(Node* panel, const std::string& titlePicture);
     /// The balance, which appears once the offer has grown and follows the hub's from then on.
     void addBalanceHeader();
+    /// How far the balance has stepped aside from its place.
+    Vec2 balanceShift() const;
     /// Sends a lucky star from one point of `parent` to another, and calls `onArrival` when it has faded.
     void flyStar(Node* parent, Vec2 from, Vec2 to, float seconds, std::function<void()> onArrival);
 
@@ -37,5 +41,6 @@ private:
 
     ShowPopupOne* owner_;
     ColorLayer* dimmer_ = nullptr;
+    Sprite* balanceHeader_ = nullptr;
     bool firstEntry_ = true;
 };

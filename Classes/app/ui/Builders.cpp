@@ -14,12 +14,27 @@ Sprite* makeBackdrop(std::string_view picture) {
     return backdrop;
 }
 
-Sprite* coveringScreen(Sprite* picture) {
+namespace {
+
+/// Scales a picture evenly to match the screen's width or its height, whichever `covers` asks for.
+Sprite* scaledToScreen(Sprite* picture, bool covers) {
     const Size own = picture->getContentSize();
     if (own.width > 0 && own.height > 0) {
-        picture->setScale(std::max(visibleSize().width / own.width, visibleSize().height / own.height));
+        const float across = visibleSize().width / own.width;
+        const float upright = visibleSize().height / own.height;
+        picture->setScale(covers ? std::max(across, upright) : std::min(across, upright));
     }
     return picture;
+}
+
+}  // namespace
+
+Sprite* coveringScreen(Sprite* picture) {
+    return scaledToScreen(picture, true);
+}
+
+Sprite* fittingScreen(Sprite* picture) {
+    return scaledToScreen(picture, false);
 }
 
 ColorLayer* makeDimmer(int opacity) {
@@ -40,6 +55,22 @@ Label* makeOutlinedLabel(Words text, float fontSize, Color color) {
 
 Label* makeParagraph(Words text, float fontSize, Size box, HAlign hAlign, VAlign vAlign) {
     return Label::create(std::move(text), FONT_NAME, fontSize, box, hAlign, vAlign);
+}
+
+Label* makeEvenParagraph(Words text, float fontSize, Size box, HAlign hAlign, VAlign vAlign) {
+    constexpr float kCloseEnough = 1;
+    Label* paragraph = makeParagraph(std::move(text), fontSize, {box.width, 0}, hAlign, vAlign);
+    const float height = paragraph->height();
+    // A width that keeps the height keeps the number of lines.
+    float tooNarrow = 0;
+    float wide = box.width;
+    while (wide - tooNarrow > kCloseEnough) {
+        const float width = (tooNarrow + wide) / 2;
+        paragraph->setDimensions({width, 0});
+        (paragraph->height() > height ? tooNarrow : wide) = width;
+    }
+    paragraph->setDimensions({wide, box.height});
+    return paragraph;
 }
 
 MenuItem* makeButton(std::string_view picture, PressHandler onPress) {

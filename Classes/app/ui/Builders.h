@@ -25,6 +25,8 @@ Sprite* makeBackdrop(std::string_view picture);
 /// Scales a picture evenly until it covers the visible screen, so that a sky keeps its shapes on a taller or
 /// wider screen; what passes the edges is cut off.
 Sprite* coveringScreen(Sprite* picture);
+/// Scales a picture evenly until it is as large as the visible screen holds whole, as a logo must be shown.
+Sprite* fittingScreen(Sprite* picture);
 /// Black over the whole window. It blocks no touch.
 ColorLayer* makeDimmer(int opacity);
 
@@ -34,6 +36,10 @@ Label* makeOutlinedLabel(Words text, float fontSize, Color color = kWhite);
 /// Wraps at the box's width; a height of 0 follows the text.
 Label* makeParagraph(Words text, float fontSize, Size box, HAlign hAlign = HAlign::Center,
                      VAlign vAlign = VAlign::Top);
+/// The same with lines of even length: the box narrows as far as the text keeps to as many lines as the
+/// box's width gives it, so that no word is left alone on the last line.
+Label* makeEvenParagraph(Words text, float fontSize, Size box, HAlign hAlign = HAlign::Center,
+                         VAlign vAlign = VAlign::Top);
 
 MenuItem* makeButton(std::string_view picture, PressHandler onPress);
 MenuItem* makeButton(std::string_view picture, Words caption, float fontSize, PressHandler onPress);

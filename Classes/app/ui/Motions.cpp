@@ -28,9 +28,9 @@ Action animateNumbered(std::string_view pattern, int first, int last, float seco
     return act::animate(std::move(sequence), secondsPerFrame);
 }
 
-void growIn(Node* node, float from, float seconds) {
+void growIn(Node* node, float from, float seconds, float to) {
     node->setScale(from);
-    node->runAction(act::scaleTo(seconds, 1));
+    node->runAction(act::scaleTo(seconds, to));
 }
 
 void flyStarToBalance(Node* parent, Vec2 from, int z) {

@@ -14,7 +14,7 @@ Action slideIn(Vec2 rest);
 void fadeInAfter(Node* node, float wait);
 /// The loaded frames whose names `pattern` ("star{:03}.png") gives for the numbers `first` to `last`.
 Action animateNumbered(std::string_view pattern, int first, int last, float secondsPerFrame);
-/// Grows a node from `from` to its full size.
-void growIn(Node* node, float from, float seconds);
+/// Grows a node from `from` to its full size, `to`.
+void growIn(Node* node, float from, float seconds, float to = 1);
 /// A star flies from a point of the scene to the balance at the top of the screen.
 void flyStarToBalance(Node* parent, Vec2 from, int z);

@@ -8,7 +8,8 @@ public:
     static PopupLayer* create(Words text, PressHandler onYes, PressHandler onNo, bool showStars);
 
 private:
-    void addBalance();
+    /// Under the dialog, whose lower edge is at `dialogFoot`.
+    void addBalance(float dialogFoot);
     void refreshBalance();
 
     Label* balance_ = nullptr;

@@ -26,7 +26,7 @@ ZivarLoadingTips::ZivarLoadingTips(Words text, bool success, float seconds)
 
     Sprite* icon = makeSprite(success ? "MailBox/tips_success.png" : "MailBox/tips_fail.png");
     panel->add(anchored(icon, anchor::kBottomLeft), {10, 1.5});
-    Label* message = makeParagraph(std::move(text), 12.5F, {190, 50}, HAlign::Center, VAlign::Center);
+    Label* message = makeEvenParagraph(std::move(text), 12.5F, {190, 50}, HAlign::Center, VAlign::Center);
     panel->add(message, panel->middle() + Vec2{35, 0})->setColor(kTextColor);
 
     panel->runAction(

@@ -58,9 +58,9 @@ bool StageManager::hasNewState() {
 }
 
 bool StageManager::db_createTable() {
-    return database_.execute(
-        "CREATE TABLE IF NOT EXISTS STAGEDATAS(STAGE INT PRIMARY KEY NOT NULL, SCORE INT NOT NULL, "
-        "TIMESTAMP INT NOT NULL, STATE INT NOT NULL)");
+    return database_.createTables(
+        {"CREATE TABLE IF NOT EXISTS STAGEDATAS(STAGE INT PRIMARY KEY NOT NULL, SCORE INT NOT NULL, "
+         "TIMESTAMP INT NOT NULL, STATE INT NOT NULL)"});
 }
 
 bool StageManager::db_insert(int stage, int score) {

@@ -102,10 +102,11 @@ void Block::calmDown() {
 }
 
 void Block::createSubScoreTo(Vec2 target) {
-    auto* label = scaled(MovingLabel::labelWithString(std::to_string(subScore), {}, 0), 0.5);
+    // The label fits the star's place once more, as it fits every design point it is given.
+    auto* label = scaled(MovingLabel::labelWithString(std::to_string(subScore), getPosition(), 0), 0.5);
     label->runAction(act::spawn(act::scaleTo(kSubScoreSeconds, 0.25),
                                 EasyOut::create(kSubScoreSeconds, FitPoint(target, upHeight), 0.1)));
-    g_mainLayer->add(label, getPosition(), board_z::kMessage);
+    g_mainLayer->addChild(label, board_z::kMessage);
 }
 
 void Block::removeMoveHistory() {

@@ -22,9 +22,9 @@ inline constexpr int kMessage = 1;
 inline constexpr int kEffects = 2;
 inline constexpr int kScoreBoard = 3;
 inline constexpr int kBrushPanel = 10;
-/// Just under the veil: the group that is cheered may also bring up a dialog.
-inline constexpr int kFlash = 98;
-inline constexpr int kCheer = 99;
+/// Over everything, dialogs too: a cheer lasts under three seconds.
+inline constexpr int kFlash = 999;
+inline constexpr int kCheer = 1000;
 inline constexpr int kFlyingStar = 1002;
 
 }  // namespace board_z

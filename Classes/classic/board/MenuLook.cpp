@@ -72,6 +72,8 @@ void MainLayer::setIndicatorOnTop(bool onTop) {
     if (!levelIndicator) return;
     levelIndicator->setPosition(fromTop(20, onTop ? 450 : 410));
     levelIndicator->setVisible(onTop);
+    // The menu faded it out as a game began.
+    levelIndicator->setOpacity(kOpaque);
 }
 
 void MainLayer::checkBottomPos() {

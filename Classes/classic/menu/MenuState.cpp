@@ -8,6 +8,7 @@
 #include "classic/hub/FlyVideo.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsManager.h"
+#include "rewards/level/LevelIndicator.h"
 #include "rewards/login/DailyLoginRecoder.h"
 #include "rewards/lottery/Lottery.h"
 #include "rewards/titles/TAchievementManager.h"
@@ -145,6 +146,8 @@ void MenuState::hideSprites() {
     owner->hideTitle();
     owner->goToGamePlay();
     menu_->runAction(act::fadeTo(kFadeSeconds, 0));
+    titles().fadeButtonOut(kFadeSeconds);
+    if (owner->levelIndicator) owner->levelIndicator->runAction(act::fadeTo(kFadeSeconds, 0));
     owner->setPlaySkin(true);
 }
 

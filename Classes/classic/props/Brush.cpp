@@ -48,22 +48,18 @@ void MainLayer::handleSelectColor(Block* star) {
     closeBrushPanel();
     brushTarget = star;
     star->pulse();
-    brushPanel = makeColorPanel(star->getPosition(), colorsOtherThan(star->color),
-                                {this, &MainLayer::OnColorPanelClicked});
-    addChild(brushPanel, board_z::kBrushPanel);
-
-    // From the top rows of a short screen the panel reaches up over the note and the props' buttons.
-    if (covers(brushPanel, getChildByTag(board_tag::kItemNote))) hideItemNote();
-    for (MenuItem* button : {hammerButton, shuffleButton, brushButton}) {
-        button->setEnabled(!covers(brushPanel, button));
-    }
+    Sprite* panel = makeColorPanel(star->getPosition(), colorsOtherThan(star->color),
+                                   {this, &MainLayer::OnColorPanelClicked});
+    addChild(panel, board_z::kBrushPanel);
+    brushPanel = panel;
+    // The brush's own button pulses; the hammer's keeps still on the same row.
+    keepColorPanelUnder(panel, hammerButton->worldBox().minY());
+    // Over a star of the upper rows the panel reaches up over the note.
+    if (covers(panel, getChildByTag(board_tag::kItemNote))) hideItemNote();
 }
 
 void MainLayer::closeBrushPanel() {
-    if (brushPanel) {
-        brushPanel->removeFromParent();
-        setPropButtonsEnabled(true);
-    }
+    if (brushPanel) brushPanel->removeFromParent();
     if (brushTarget) brushTarget->calmDown();
     brushPanel = nullptr;
     brushTarget = nullptr;

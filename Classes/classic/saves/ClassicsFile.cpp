@@ -56,6 +56,21 @@ int readOldBestScore() {
     return best;
 }
 
+/// With the counters that earlier versions kept in the settings.
+void takeOldGame(ClassicsData& slot, const ClassicsData& old) {
+    slot.stage = old.stage;
+    slot.score = old.score;
+    slot.state = old.state;
+    slot.cells = old.cells;
+    slot.inProgress = true;
+    slot.maxStage = std::max(slot.maxStage, old.maxStage);
+    slot.stageOriginScore = settings::getInt("scoreOnBegin");
+    slot.hammerIndex = settings::getInt(use_count_key::kHammer);
+    slot.shuffleIndex = settings::getInt(use_count_key::kShuffle);
+    slot.selectColorIndex = settings::getInt(use_count_key::kBrush);
+    slot.fillColorIndex = settings::getInt(use_count_key::kFill);
+}
+
 SqlStatement storeRow(const ClassicsData& slot) {
     return {
         "INSERT OR REPLACE INTO CLASSIC(ID,stageOriginScore,hammerIndex,shuffleIndex,selectColorIndex,"
@@ -86,8 +101,8 @@ ClassicSlots ClassicsFile::loadData() {
     ClassicSlots slots;
     for (int type = 0; type < kClassicSlotCount; ++type) {
         ClassicsData& slot = slots[type] = {.id = type + 1, .type = type};
-        if (type == 0 && migrateOldSave(slot)) continue;
         if (!isSaveGameData(slot)) logInfo("classic slot {} starts fresh", slot.id);
+        if (type == 0) migrateOldSave(slot);
     }
     if (db_OpenDatabase()) {
         db_query(slots);
@@ -104,13 +119,11 @@ void ClassicsFile::saveGame(const ClassicsData& slot) {
 }
 
 bool ClassicsFile::migrateOldSave(ClassicsData& slot) {
-    if (!isOldData(slot)) return false;
-    slot.bestScore = readOldBestScore();
-    slot.stageOriginScore = settings::getInt("scoreOnBegin");
-    slot.hammerIndex = settings::getInt(use_count_key::kHammer);
-    slot.shuffleIndex = settings::getInt(use_count_key::kShuffle);
-    slot.selectColorIndex = settings::getInt(use_count_key::kBrush);
-    slot.fillColorIndex = settings::getInt(use_count_key::kFill);
+    ClassicsData old = slot;
+    if (!isOldData(old)) return false;
+    // A game in the slot is newer than the old one, which then brings no more than its best score.
+    if (old.inProgress && !slot.inProgress) takeOldGame(slot, old);
+    slot.bestScore = std::max(slot.bestScore, readOldBestScore());
     // The old file goes only once the game is safe in its new one.
     if (writeScrambled(slotFile(slot), encodeSlotRecord(slot))) emptyOldSave(0);
     return true;
@@ -127,7 +140,7 @@ void ClassicsFile::saveOldBestScore(int best) {
 
 bool ClassicsFile::db_OpenDatabase() {
     database_.emplace(files::writable("classics.db"));
-    return database_->isOpen() && database_->execute(kCreateTable);
+    return database_->createTables({kCreateTable});
 }
 
 void ClassicsFile::db_query(ClassicSlots& slots) {

@@ -14,12 +14,12 @@ ActiveCenterModel& model() {
     return *ActiveCenterModel::getInstance();
 }
 
-void db_createTable(Database& database, const Table& table) {
+std::string db_createTable(const Table& table) {
     std::string sql =
         fmt::format("CREATE TABLE IF NOT EXISTS {}(ID INTEGER PRIMARY KEY autoincrement", table.name);
     for (const Column& column : table.columns)
         sql += fmt::format(", \"{}\" {} NOT NULL", column.name, column.type());
-    database.execute(sql + ")");
+    return sql + ")";
 }
 
 /// Fails, harmlessly, when the column is there already.
@@ -160,17 +160,22 @@ bool ActiveCenterFile::db_OpenDatabase() {
 void ActiveCenterFile::createTables() {
     AwardTimes awardTimes{};
     const Table active = tableOf(*AtModel::create(), awardTimes);
+    std::vector<std::string> schema;
     for (const Table& table : {layoutOf<ChallengeCellModel>(), layoutOf<PayCellModel>(),
                                layoutOf<AgiftBagModel>(), active, layoutOf<RedPacketModel>()}) {
-        db_createTable(*database_, table);
+        schema.push_back(db_createTable(table));
     }
-    for (const Column& column : std::span(active.columns).last(kLateActiveColumns)) {
-        db_alterTable(*database_, active.name, column);
-    }
+    database_->createTables(schema, [&] {
+        for (const Column& column : std::span(active.columns).last(kLateActiveColumns)) {
+            db_alterTable(*database_, active.name, column);
+        }
+    });
 }
 
 /// The rows are reset before the day is stamped: a stamp without the reset would keep yesterday's claims.
+/// While every tab is off the events are dormant, and the store keeps what it holds.
 void ActiveCenterFile::resetChallengesOnNewDay() {
+    if (!model().isAnyTabOn()) return;
     if (!ActiveCenterModel::getDifTime(wallClock(), ActiveCenterModel::oldChallengeTime).dayChanged) return;
     ActiveCenterModel::isResetChanllenge = !database_->execute("UPDATE CHALLENGE SET progress=0, state=0");
     if (!ActiveCenterModel::isResetChanllenge) stampChallengeReset();

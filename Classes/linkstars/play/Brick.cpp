@@ -7,7 +7,10 @@ namespace {
 
 enum BoardZ { kLineZ = 1, kDotZ, kTickZ, kLetterZ = 10 };
 
-constexpr const char* kDotPicture = "flowRes/spot.png";
+constexpr const char* kDotSheet = "flowRes/spots.plist";
+constexpr std::string_view kDotFrame = "spot{}.png";
+/// One for each colour of a theme.
+constexpr int kDotShapes = 20;
 constexpr Color kBareGround{59, 59, 59};
 constexpr float kFlashSeconds = 0.1F;
 constexpr int kFlashOpacity = 160;
@@ -29,11 +32,17 @@ Vec2 towards(Side side) {
 
 }  // namespace
 
+Sprite* Brick::makeDot(int color) {
+    const std::string frame = fmt::format(kDotFrame, (std::max(color, 1) - 1) % kDotShapes + 1);
+    if (!frames::has(frame)) frames::addSheet(kDotSheet);
+    return Sprite::createWithFrame(frame);
+}
+
 Brick* Brick::spriteWithData(Node& boardNode, const LinkCell& cell, Vec2 position,
                              const BoardLayout& layout) {
     Brick* brick = boardNode.add(make<Brick>(cell, layout.pitch()), position);
     brick->setScale(layout.boardScale);
-    brick->lineSprite = brick->addOnTop("flowRes/line.png", kLineZ);
+    brick->lineSprite = brick->addOnTop(Sprite::create("flowRes/line.png"), kLineZ);
     if (cell.isDot()) brick->setSpot();
     brick->resetColor();
     return brick;
@@ -59,7 +68,7 @@ void Brick::showTick(bool shown) {
 }
 
 void Brick::flash() {
-    Sprite* light = dotSprite->add(Sprite::create(kDotPicture), dotSprite->middle());
+    Sprite* light = dotSprite->add(makeDot(cell_.dotColor), dotSprite->middle());
     light->setOpacity(0);
     light->runAction(act::sequence(act::fadeTo(kFlashSeconds, kFlashOpacity), act::fadeOut(kFlashSeconds),
                                    act::removeSelf()));
@@ -67,15 +76,15 @@ void Brick::flash() {
                                        act::scaleTo(kFlashSeconds, getScale())));
 }
 
-Sprite* Brick::addOnTop(const std::string& picture, int z) {
-    Sprite* sprite = getParent()->add(Sprite::create(picture), getPosition(), z);
+Sprite* Brick::addOnTop(Sprite* sprite, int z) {
+    getParent()->add(sprite, getPosition(), z);
     sprite->setScale(getScale());
     return sprite;
 }
 
 void Brick::setSpot() {
-    dotSprite = addOnTop(kDotPicture, kDotZ);
-    tickSprite = addOnTop("flowRes/dui.png", kTickZ);
+    dotSprite = addOnTop(makeDot(cell_.dotColor), kDotZ);
+    tickSprite = addOnTop(Sprite::create("flowRes/dui.png"), kTickZ);
     const std::string letter(1, static_cast<char>('A' + cell_.dotColor - 1));
     letterLabel = getParent()->add(makeLinkLabel(letter, 15), getPosition(), kLetterZ);
     letterLabel->setScale(std::max(getScale(), kLeastLetterScale));

@@ -12,6 +12,10 @@ public:
     static Brick* spriteWithData(Node& boardNode, const LinkCell& cell, Vec2 position,
                                  const BoardLayout& layout);
 
+    /// The star of a dot of that colour, untinted. Each colour has a shape of its own, so that no two dots
+    /// are told apart by colour alone.
+    static Sprite* makeDot(int color);
+
     Brick(const LinkCell& cell, float pitch) : Sprite("flowRes/brick.png"), cell_(cell), pitch_(pitch) {}
 
     /// Shows the path through the cell as it is now.
@@ -26,7 +30,7 @@ public:
     void flash();
 
 private:
-    Sprite* addOnTop(const std::string& picture, int z);
+    Sprite* addOnTop(Sprite* sprite, int z);
     void setSpot();
     void setline();
 

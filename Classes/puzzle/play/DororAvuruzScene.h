@@ -163,6 +163,8 @@ private:
     void endColor() { putDown(kPropBrush); }
     void handleColor(GridCell cell);
     Sprite* createColorPanel(PStar* star);
+    /// The lowest edge of the buttons in the top bar, in the world.
+    float hudBottom() const;
     void OnColorPanelClicked(MenuItem* button);
     void beginUndo();
     void addHistroy(const PStageData& snapshot);

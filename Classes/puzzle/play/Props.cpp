@@ -88,6 +88,7 @@ void DororAvuruzScene::handleColor(GridCell cell) {
     if (toolSprite_) toolSprite_->removeFromParent();
     toolSprite_ = createColorPanel(star);
     addChild(toolSprite_, kHudZ);
+    keepColorPanelUnder(toolSprite_, hudBottom());
 }
 
 Sprite* DororAvuruzScene::createColorPanel(PStar* star) {
@@ -100,6 +101,12 @@ Sprite* DororAvuruzScene::createColorPanel(PStar* star) {
         makeColorPanel(star->getPosition(), choices, {this, &DororAvuruzScene::OnColorPanelClicked});
     panel->setScale(_scaleSize);
     return panel;
+}
+
+float DororAvuruzScene::hudBottom() const {
+    float bottom = std::numeric_limits<float>::max();
+    for (const Node* button : menu_->getChildren()) bottom = std::min(bottom, button->worldBox().minY());
+    return bottom;
 }
 
 void DororAvuruzScene::OnColorPanelClicked(MenuItem* button) {

@@ -45,7 +45,7 @@ bool DororAvuruzScene::advanceTutorial() {
         pointAtGroup(this, stage_);
     } else if (step == kPopAGroup) {
         const Vec2 brush = propButtons_[kPropBrush]->getPosition();
-        showStep(this, kTheProps, {124, 44}, brush + Vec2(-12, 4));
+        showStep(this, kTheProps, {120, 30}, brush - Vec2(12, 0));
     } else {
         endTutorialAtLastStep();
         MainLayer::showVesko(VESKO::PuzzlePlay);

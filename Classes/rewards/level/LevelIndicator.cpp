@@ -38,7 +38,10 @@ bool hubAllowsDialog() {
 }  // namespace
 
 bool LevelIndicator::init() {
+    // It fades as a whole, with the menu.
+    setCascadeOpacity(true);
     badge_ = add(anchored(makeSprite("bg_indicator.png"), anchor::kTopLeft), {0, 0});
+    badge_->setCascadeOpacity(true);
     bar_ = badge_->add(anchored(makeSprite("progress.png"), anchor::kLeft), kBarStart);
     rightCap_ = badge_->add(anchored(makeSprite("progress_r.png"), anchor::kLeft), kBarStart);
     badge_->add(anchored(makeSprite("progress_r.png"), anchor::kRight), kBarStart)->setFlipX(true);

@@ -8,6 +8,7 @@
 #include "rewards/Popups.h"
 #include "rewards/level/LevelUpAwardController.h"
 #include "rewards/level/PersonalProfile.h"
+#include "rewards/titles/TAchievementManager.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int kPanelTag = 20150518;
 constexpr int kPanelZ = 1001;
 constexpr int kFlyingStarZ = 1002;
 constexpr Color kLightGreen{173, 211, 94};
+constexpr float kCoverMargin = 2;
 
 }  // namespace
 
@@ -30,11 +32,34 @@ bool LevelUpAwardLayer::init() {
     playSound(Sound::LevelUp);
     Node* panel = MainLayer::MakeDialogBg(kPanelSize.width, kPanelSize.height, "text_levelup.png", true);
     add(panel, fromUpperMiddle(160, 240), kPanelZ, kPanelTag);
+    coverMenuButtons(panel);
     panel->add(makeSprite("star_3.png"), {51, 90});
     panel->add(fitted(makeLabel(localized("CongratulationsUpgrade"), byLanguage(17, 10)), 250), {141, 131});
     addAwardRow(panel);
     addButtons(panel);
     return true;
+}
+
+/// On a tall screen the panel's lower edge crosses the menu's title button and leaves its caption alone
+/// below. It comes down just far enough to cover whole the buttons whose upper half it covers.
+void LevelUpAwardLayer::coverMenuButtons(Node* panel) {
+    std::vector<Rect> buttons;
+    if (const std::optional<Rect> titleButton = titles().buttonBox()) buttons.push_back(*titleButton);
+    if (const Node* menu = g_mainLayer->getChildByTag(hub_tag::kMainMenu)) {
+        for (const Node* button : menu->getChildren()) buttons.push_back(button->worldBox());
+    }
+    const float left = panel->worldBox().minX();
+    const float right = panel->worldBox().maxX();
+    float edge = panel->worldBox().minY();
+    for (bool lowered = true; std::exchange(lowered, false);) {
+        for (const Rect& button : buttons) {
+            const bool across = button.maxX() > left && button.minX() < right;
+            if (!across || button.center().y <= edge || button.minY() >= edge) continue;
+            edge = button.minY() - kCoverMargin;
+            lowered = true;
+        }
+    }
+    panel->setPositionY(panel->getPositionY() - (panel->worldBox().minY() - edge));
 }
 
 void LevelUpAwardLayer::addAwardRow(Node* panel) const {

@@ -18,6 +18,7 @@ public:
     void onExit() override;
 
 private:
+    static void coverMenuButtons(Node* panel);
     void addAwardRow(Node* panel) const;
     void addButtons(Node* panel);
     void onClickButton(MenuItem* button) override;

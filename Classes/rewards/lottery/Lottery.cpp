@@ -34,9 +34,7 @@ Lottery* Lottery::GetInstance() {
 
 Lottery::Lottery() {
     Singleton<PersonalProfile>::get()->AddListener(this);
-    if (!db_OpenDatabase()) return;
-    db_createTable();
-    db_alterTable();
+    if (db_OpenDatabase()) db_createTable();
 }
 
 bool Lottery::db_OpenDatabase() {
@@ -44,10 +42,13 @@ bool Lottery::db_OpenDatabase() {
 }
 
 bool Lottery::db_createTable() {
-    return db_exec(
-        "CREATE TABLE IF NOT EXISTS LOTTERY(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL, "
-        "LEVEL INT NOT NULL, AWARD INT NOT NULL, BEGIN INT NOT NULL, END INT NOT NULL, "
-        "COMPLETE INT NOT NULL, PROPS INT NOT NULL, TIMES INT NOT NULL);");
+    const bool created = database_->createTables(
+        {"CREATE TABLE IF NOT EXISTS LOTTERY(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL, "
+         "LEVEL INT NOT NULL, AWARD INT NOT NULL, BEGIN INT NOT NULL, END INT NOT NULL, "
+         "COMPLETE INT NOT NULL, PROPS INT NOT NULL, TIMES INT NOT NULL);"},
+        [this] { db_alterTable(); });
+    changed |= created;
+    return created;
 }
 
 /// Older tables lack the last two columns.

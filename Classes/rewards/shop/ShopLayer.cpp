@@ -53,7 +53,8 @@ void ShopLayer::addStall() {
 
 void ShopLayer::addButtons() {
     Menu* menu = addMenu(this);
-    menu->add(makeButton("option_back.png", {this, &ShopLayer::onPressedResume}), fromTop(292, 435));
+    backButton_ =
+        menu->add(makeButton("option_back.png", {this, &ShopLayer::onPressedResume}), fromTop(292, 435));
     MenuItem* freeStars = makeButton("video_shop.png", {this, &ShopLayer::video_freeStar});
     MainLayer::animationScale(0.8, menu->add(freeStars, fromBottom(160, 35)), 0.8, 1.0, true);
 }
@@ -81,6 +82,8 @@ void ShopLayer::setShowPopup(bool shown) {
     showPop = shown;
     removeChildByTag(kVeilTag);
     if (shown) addChild(makeDimmer(kVeilOpacity), kVeilTag, kVeilTag);
+    // The pop-up is the video offer, which shows the balance in its own header, close above this one.
+    balanceLabel_->setVisible(!shown);
 }
 
 void ShopLayer::onPressedResume() {
@@ -98,6 +101,11 @@ void ShopLayer::video_freeStar() {
     }
     AdvVideoTips* offer = AdvVideoTips::create(this, kCountdownOfferStars);
     offer->showTimeLabel();
+    showOffer(offer);
+}
+
+void ShopLayer::showOffer(AdvVideoTips* offer) {
+    offer->keepBalanceClearOf(backButton_->boundingBox());
     offer->showOn(this);
 }
 
@@ -105,6 +113,6 @@ void ShopLayer::videoCallBack(bool success) {
     if (!success || !current_) return;
     AdvVideoTips* offer = AdvVideoTips::create(current_.get(), kVideoStars);
     offer->showStarFlyView();
-    offer->showOn(current_);
+    current_->showOffer(offer);
     MainLayer::trackEventInEnglish("Success to get shop watch video");
 }

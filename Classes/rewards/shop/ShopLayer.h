@@ -5,6 +5,8 @@
 
 /// The lucky-star shop: the balance, and a video that pays stars. It is pushed over any screen and pops
 /// itself; it does not listen to the keys.
+class AdvVideoTips;
+
 class ShopLayer : public Layer, public ShowPopupOne {
 public:
     /// From the making of the shop's scene until it leaves the stage.
@@ -32,7 +34,11 @@ private:
     void refreashLabel();
     void onPressedResume();
     void video_freeStar();
+    /// The offer's balance would lie over the back button, which keeps the place that the balance has
+    /// elsewhere.
+    void showOffer(AdvVideoTips* offer);
 
     static inline Weak<ShopLayer> current_;
     Label* balanceLabel_ = nullptr;
+    MenuItem* backButton_ = nullptr;
 };

@@ -28,7 +28,7 @@ Solts* Solts::GetInstance() {
 }
 
 Solts::Solts() : db(files::writable(kFileName)) {
-    if (db.isOpen()) db_createTable();
+    db_createTable();
 }
 
 Solts::SoltsData Solts::getSoltData(int pos) {
@@ -81,13 +81,12 @@ Solts::Awards Solts::db_queryAward() {
 }
 
 bool Solts::db_createTable() {
-    return db_exec(
-               "CREATE TABLE IF NOT EXISTS SOLTS(ID INTEGER PRIMARY KEY autoincrement, TIMES INT NOT NULL, "
-               "COMPLETE INT NOT NULL, POS INT NOT NULL, STARS INT NOT NULL, BEGIN INT NOT NULL, "
-               "END INT NOT NULL, DOUBLE INT NOT NULL);") &&
-           db_exec(
-               "CREATE TABLE IF NOT EXISTS AWARD(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL, "
-               "NUMBER INT NOT NULL, WEIGHT INT NOT NULL);");
+    return db.createTables(
+        {"CREATE TABLE IF NOT EXISTS SOLTS(ID INTEGER PRIMARY KEY autoincrement, TIMES INT NOT NULL, "
+         "COMPLETE INT NOT NULL, POS INT NOT NULL, STARS INT NOT NULL, BEGIN INT NOT NULL, "
+         "END INT NOT NULL, DOUBLE INT NOT NULL);",
+         "CREATE TABLE IF NOT EXISTS AWARD(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL, "
+         "NUMBER INT NOT NULL, WEIGHT INT NOT NULL);"});
 }
 
 bool Solts::db_clearTable() {

@@ -22,6 +22,9 @@ constexpr int kLastTitleAtBottom = 5;
 constexpr std::string_view kFirstHeadKey = "is_first_complete_achievement";
 constexpr int kGuidePriority = -1000;
 constexpr int kPrizeDialogZ = 100;
+/// The menu's balance stays in view above the screen: under this design y, fitted from the top.
+constexpr float kTopBarBottom = 440;
+constexpr float kBottomMargin = 4;
 constexpr int kToastZ = 1000;
 
 /// The menus of the hub would take the drags that begin over their buttons.
@@ -30,15 +33,31 @@ void setHubButtonsEnabled(bool enabled) {
     titles().setButtonEnabled(enabled);
 }
 
+/// Where the screen is taller than the room under the top bar it moves down, and is made just small enough
+/// where that is not enough. It scales about its centre.
+void fitUnderTopBar(Node* panel) {
+    const float ceiling = FitY(kTopBarBottom, upHeight);
+    const float floor = visibleOrigin().y + kBottomMargin;
+    const Rect box = panel->worldBox();
+    float top = box.maxY();
+    for (const Node* child : panel->getChildren()) top = std::max(top, child->worldBox().maxY());
+    const float scale = std::min(1.0F, (ceiling - floor) / (top - box.minY()));
+    const float centre = panel->getPositionY();
+    const float scaledTop = centre + (top - centre) * scale;
+    panel->setScale(scale);
+    panel->setPositionY(centre - std::max(0.0F, scaledTop - ceiling));
+}
+
 }  // namespace
 
 bool TAchievementLayer::init() {
     panel = add(makeTitlePanel(kPanelSize, "title.png"), windowCenter());
+    fitUnderTopBar(panel);
     addTopButtons();
     createHeadCell();
     createScrollView();
     // Last, because the tutorial measures the panel at its full size.
-    growIn(panel, 0, 0.23);
+    growIn(panel, 0, 0.23, panel->getScale());
     return true;
 }
 

@@ -147,6 +147,15 @@ void TAchievementManager::removeButton() {
     dot_ = nullptr;
 }
 
+void TAchievementManager::fadeButtonOut(float seconds) {
+    if (buttonMenu) buttonMenu->runAction(act::fadeTo(seconds, 0));
+}
+
+std::optional<Rect> TAchievementManager::buttonBox() const {
+    if (!buttonMenu || buttonMenu->getChildren().empty()) return std::nullopt;
+    return buttonMenu->getChildren().front()->worldBox();
+}
+
 void TAchievementManager::setButtonEnabled(bool enabled) {
     if (buttonMenu) buttonMenu->setEnabled(enabled);
 }

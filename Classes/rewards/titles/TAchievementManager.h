@@ -43,6 +43,10 @@ public:
     void createButton(Vec2 point);
     void removeButton();
     void setButtonEnabled(bool enabled);
+    /// With the menu that it stands beside.
+    void fadeButtonOut(float seconds);
+    /// In the world; none while the menu is not up.
+    std::optional<Rect> buttonBox() const;
 
 private:
     void loadAchievementData();

@@ -18,7 +18,12 @@ bool BaseView::init() {
     return true;
 }
 
+void BaseView::onEnter() {
+    g_mainLayer->backKeyBlocked = true;
+}
+
 void BaseView::onExit() {
+    g_mainLayer->backKeyBlocked = false;
     if (!MenuState::isShowMenuState) MainLayer::purchase(Request::ShowBanner);
 }
 

@@ -2,11 +2,13 @@
 
 #include "app/Prelude.h"
 
-/// A dimmed, modal view: while it is up only its listed elements can be touched.
+/// A dimmed, modal view: while it is up only its listed elements can be touched, and the back key asks
+/// nothing of the hub, whose questions would open behind it.
 class BaseView : public ColorLayer {
 public:
     BaseView();
     bool init() override;
+    void onEnter() override;
     void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
 

@@ -64,7 +64,6 @@ void EndlessLayer::showItemPrice(int price) {
 void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
     if (cleared) {
         // The result pop-up fills the middle of the screen, so this cheer takes the place of the target.
-        clearSubScore();
         targetLabel_->setString("");
         showCheer(kClearCheer, fromTop(160, 456), kClearCheerScale, delay, {});
     } else if (const std::string_view picture = cheerFor(stars); !picture.empty()) {

@@ -44,7 +44,7 @@ void EndlessLayer::addButtons() {
     Menu* menu = addMenu(this, kHudZ);
     addToHud(menu, makeButton("option_button.png", {this, &EndlessLayer::showOptionPanel}), fromTop(25, 416));
     addToHud(menu, makeBalanceButton({this, &EndlessLayer::onPressedShop}), fromTop(270, 460));
-    addToHud(menu, makeButton("endLess/guide.png", {this, &EndlessLayer::onPressedRules}), fromTop(13, 456));
+    addToHud(menu, makeButton("endLess/guide.png", {this, &EndlessLayer::onPressedRules}), fromTop(12, 468));
     addPropButton(menu, kBombProp, {this, &EndlessLayer::OnBoomClicked});
     addPropButton(menu, kMagicProp, {this, &EndlessLayer::OnMagicClicked});
     addPropButton(menu, kRocketProp, {this, &EndlessLayer::OnRocketClicked});

@@ -31,7 +31,7 @@ Node* StageGiftLayer::makeStarPlate() {
     plate->add(scaled(makeSprite("endLess/icon_0.png"), 0.65F), plate->middle() - Vec2{15, 0});
     const int stars = std::min(model->getStageMaxStars(), model->getStageAllStars());
     DigitLabel* number = DigitLabel::create(
-        std::to_string(stars), ResourcePath::makeImagePath("endLess/num_text.png"), {12, 15}, '/');
+        std::to_string(stars), ResourcePath::makeImagePath("endLess/num_text.png"), kStarDigitCell, '/');
     plate->add(anchored(number, anchor::kLeft), plate->middle());
     return plate;
 }

@@ -12,9 +12,21 @@ constexpr int kDarkness = 200;
 constexpr Size kBoardHole{260, 260};
 constexpr Size kBoardBorder{270, 270};
 
+constexpr Size kRefreshBorder{50, 50};
+constexpr Size kFillBorder{45, 45};
+constexpr Size kBalanceBorder{95, 35};
+/// Between a border and the words under it.
+constexpr float kTextGap = 3;
+
 /// Latin texts are longer, and are moved along their line.
 float nudge(float points) {
     return MainLayer::isLanguageChinese ? 0 : points;
+}
+
+/// The y of the first of two lines under a border. Beside it the words would lie over the other buttons of
+/// its row, or over the top bar.
+float firstLineUnder(Vec2 centre, Size border, const Label* line) {
+    return centre.y - border.height / 2 - kTextGap - line->height() / 2;
 }
 
 Node* makeStencil(std::initializer_list<Rect> holes) {
@@ -90,9 +102,10 @@ Label* StarUnionNewPlayerGuide::addText(std::string_view key) {
 void StarUnionNewPlayerGuide::showRefreshStep(StarUnionPlayUI* owner, Vec2 button, Vec2 board) {
     addGuideInterface(owner, Rect::around(button, {45, 45}), Rect::around(board, kBoardHole));
     addBorder(board, kBoardBorder);
-    addBorder(button, {50, 50});
+    addBorder(button, kRefreshBorder);
     Label* upper = addText("clickRefreshItem");
-    const Vec2 lower = button + Vec2{-45 - upper->width() / 2, -15};
+    const Vec2 lower{button.x - 45 - upper->width() / 2,
+                     firstLineUnder(button, kRefreshBorder, upper) - upper->height()};
     upper->setPosition(lower + Vec2{nudge(15), upper->height()});
     addText("canPutStarsHehe")->setPosition(lower);
     StarUnionManager::statisticsData(statistics::GuideBegun);
@@ -101,26 +114,30 @@ void StarUnionNewPlayerGuide::showRefreshStep(StarUnionPlayUI* owner, Vec2 butto
 void StarUnionNewPlayerGuide::showTrayStep(StarUnionPlayUI* owner, Vec2 tray, Vec2 balance) {
     const float trayWidth = 0.9F * visibleSize().width;
     addGuideInterface(owner, Rect::around(tray, {trayWidth, 70}), Rect::around(balance, {90, 30}));
-    addBorder(balance, {95, 35});
+    addBorder(balance, kBalanceBorder);
     addBorder(tray, {trayWidth + 5, 75});
 
     Label* question = anchored(addText("oneCanUse"), anchor::kLeft);
-    const Vec2 start = balance + Vec2{10 - 2 * question->width(), 0};
-    question->setPosition(start + Vec2{nudge(40), 10});
-    anchored(addText("UsedStars"), anchor::kLeft)->setPosition(start + Vec2{0, -5});
+    const Vec2 start{balance.x + 10 - 2 * question->width(),
+                     firstLineUnder(balance, kBalanceBorder, question)};
+    question->setPosition(start + Vec2{nudge(40), 0});
+    anchored(addText("UsedStars"), anchor::kLeft)->setPosition(start - Vec2{0, question->height()});
 
+    // Between the video button and the props; a Latin line fills that room and keeps to its middle.
     Label* upper = addText("refreshSuccess");
-    upper->setPosition(tray + Vec2{-upper->width() / 16, 5 * upper->height() + 5});
+    upper->setPosition(tray +
+                       Vec2{nudge(upper->width() / 16) - upper->width() / 16, 5 * upper->height() + 5});
     Label* lower = addText("canPutStars");
-    lower->setPosition(tray + Vec2{-lower->width() / 16, 4 * lower->height()});
+    lower->setPosition(tray + Vec2{nudge(lower->width() / 16) - lower->width() / 16, 4 * lower->height()});
 }
 
 void StarUnionNewPlayerGuide::showFillStep(StarUnionPlayUI* owner, Vec2 icon, Vec2 board) {
     addGuideInterface(owner, Rect::around(icon, {40, 40}), Rect::around(board, kBoardHole));
     addBorder(board, kBoardBorder);
-    addBorder(icon, {45, 45});
+    addBorder(icon, kFillBorder);
     Label* upper = addText("UnitemGuide1");
-    const Vec2 lower = icon + Vec2{-38 - upper->width() / 2, -25};
+    const Vec2 lower{icon.x - 38 - upper->width() / 2,
+                     firstLineUnder(icon, kFillBorder, upper) - upper->height()};
     upper->setPosition(lower + Vec2{nudge(10), upper->height()});
     addText("UnitemGuide2")->setPosition(lower + Vec2{1 + nudge(-10), 0});
     StarUnionManager::statisticsData(statistics::GuideBegun);

@@ -14,6 +14,10 @@ from .shapes import traced
 # Text is laid out at this size and scaled, so that hinting never shows.
 _EM = 100
 _CAP_HEIGHT = 73
+# Digits widened further than this look drawn for another font.
+_MOST_STRETCH = 1.4
+# Between two digits of a number, as a share of the size.
+_LETTER_GAP = 0.06
 # Chinese characters fill their square, so at one size they look larger than Latin letters.
 _CHINESE_SCALE = 0.94
 # The Chinese font has no bold, and the synthetic one clogs dense characters.
@@ -68,9 +72,9 @@ def text_shape(text, size, align="centre", wrap=None):
     return shape.moved(-x, -(top + bottom) / 2).scaled(scale)
 
 
-def _fitted(text, size, width, height, align, wrap):
+def _fitted(text, size, width, height, align, wrap, stretch):
     while True:
-        shape = text_shape(text, size, align, width if wrap else None)
+        shape = text_shape(text, size, align, width if wrap else None).scaled(stretch, 1)
         left, top, right, bottom = shape.bounds
         if right - left <= width and 2 * max(-top, bottom) <= height:
             return shape
@@ -78,15 +82,15 @@ def _fitted(text, size, width, height, align, wrap):
 
 
 def write(canvas, text, x, y, size, fill=WHITE, outline=INK, width=None, height=None,
-          align="centre", wrap=False, border=None):
+          align="centre", wrap=False, border=None, stretch=1):
     """Writes at (x, y), shrinking until text and outline fit `width` and `height`.
 
-    With `wrap` lines break at `width`. An `outline` of None gives plain text.
+    With `wrap` lines break at `width`. An `outline` of None gives plain text. `stretch` widens the letters.
     """
     border = 0 if outline is None else border or max(1, size * 0.1)
     width = (width or canvas.width) - 2 * border
     height = (height or canvas.height) - 3 * border
-    letters = _fitted(text, size, width, height, align, wrap).moved(x, y)
+    letters = _fitted(text, size, width, height, align, wrap, stretch).moved(x, y)
     if outline is not None:
         rim = letters.grown(border)
         canvas.fill(rim + rim.moved(0, border * 0.5), outline)
@@ -109,12 +113,25 @@ def headline(text, width, height, fill=GOLD_LEAF, outline=PLUM):
     return canvas.shadowed(size * 0.02, size * 0.03)
 
 
-def digit_strip(characters, cell_width, cell_height, fill=WHITE, outline=INK):
-    """Equal cells in a row, one character each, all of one size. A cell may hold a word."""
+def _width(text, size):
+    left, _, right, _ = text_shape(text, size).bounds
+    return right - left
+
+
+def digit_strip(characters, cell_width, cell_height, fill=WHITE, outline=INK, size=None):
+    """Equal cells in a row, one character each, all of one size. A cell may hold a word.
+
+    The game sets the cells edge to edge, so the digits are widened until the widest fills its cell but for
+    the gap between two letters of a word: narrower digits would split a number into its digits.
+    """
     canvas = Canvas(cell_width * len(characters), cell_height)
-    size = min(cell_height * 0.95, cell_width * 1.42)
+    size = size or min(cell_height * 0.95, cell_width * 1.42)
+    border = 0 if outline is None else size * 0.1
+    room = cell_width - 2 * border - _LETTER_GAP * size
+    widest = max(_width(digit, size) for digit in "0123456789")
+    stretch = min(_MOST_STRETCH, room / widest)
     for index, text in enumerate(characters):
         if text.strip():
             write(canvas, text, (index + 0.5) * cell_width, cell_height * 0.48, size, fill, outline,
-                  cell_width - 0.5, cell_height, border=size * 0.075)
+                  cell_width, cell_height, border=border, stretch=max(1, stretch))
     return canvas

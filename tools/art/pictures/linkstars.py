@@ -49,8 +49,44 @@ def segment():
     return Canvas(length + 2, thickness + 2).fill(box(1, 1, length, thickness, thickness), WHITE)
 
 
-def dot():
-    body = star(30, 32, 31.5, waist=0.6, rounding=0.24)
+def _regular(corners, radius, rounding, turn=0):
+    return polygon([polar(radius, turn + index * 360 / corners) for index in range(corners)], rounding)
+
+
+def _centred(shape):
+    return shape.moved(30, 31)
+
+
+_PLUS = box(-9, -26, 18, 52, 5) + box(-26, -9, 52, 18, 5)
+
+# Each colour of a level has a shape of its own, so that no two stars are told apart by colour alone; the
+# colours that lie closest in a theme take shapes that share the least.
+DOT_SHAPES = (
+    star(30, 32, 29.5, waist=0.6, rounding=0.24),
+    circle(30, 31, 25),
+    polygon([(30, 3), (57, 31), (30, 59), (3, 31)], 6),
+    box(7, 8, 46, 46, 9),
+    polygon([(30, 4), (57, 54), (3, 54)], 7),
+    path("M 30 57 C 11 43 3 31 3 20 C 3 11 10 5 18 5 C 24 5 28 9 30 14 "
+         "C 32 9 36 5 42 5 C 50 5 57 11 57 20 C 57 31 49 43 30 57 Z"),
+    _centred(star(0, 0, 29, 4, 0.42, 0.2)),
+    _centred(_regular(6, 28, 5, 30)),
+    circle(30, 31, 26) - circle(42, 23, 20),
+    _centred(_PLUS),
+    path("M 30 3 C 40 19 51 29 51 40 C 51 52 42 59 30 59 C 18 59 9 52 9 40 C 9 29 20 19 30 3 Z"),
+    circle(30, 31, 26) - circle(30, 31, 11),
+    _centred(star(0, 0, 29, 6, 0.56, 0.2)),
+    box(3, 18, 54, 26, 13),
+    union([circle(30, 17, 12), circle(30, 45, 12), circle(16, 31, 12), circle(44, 31, 12), circle(30, 31, 10)]),
+    _centred(_PLUS.turned(45)),
+    _centred(star(0, 0, 29, 10, 0.74, 0.12)),
+    polygon([(6, 5), (54, 5), (36, 31), (54, 57), (6, 57), (24, 31)], 5),
+    polygon([(3, 8), (57, 8), (30, 58)], 7),
+    _centred(_regular(5, 28, 5)),
+)
+
+
+def dot(body):
     canvas = Canvas(CELL, CELL).fill(body.grown(1.6), grey(0.3))
     canvas.fill(body, [WHITE, WHITE, grey(0.88)])
     return canvas.fill(body - body.moved(-1, -3), grey(0.74))
@@ -159,7 +195,7 @@ PICTURES = {
     "tray.png": partial(nine_slice, INK, 7, darker(FRAME, 0.25)),
     "brick.png": cell,
     "line.png": segment,
-    "spot.png": dot,
+    "spots": sheet({f"spot{colour}.png": partial(dot, shape) for colour, shape in enumerate(DOT_SHAPES, 1)}),
     "dui.png": tick,
     "touch.png": finger,
     "promptBut.png": hint_button,

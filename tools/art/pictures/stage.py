@@ -73,11 +73,8 @@ def score_tag(color):
 
 
 def score_digits():
-    """Widened to fill their cells, since they are shown very small."""
-    canvas = Canvas(100, 12)
-    for digit in range(10):
-        canvas.fill(text_shape(str(digit), 14.5).scaled(1.2, 1).moved(10 * digit + 5, 6), WHITE)
-    return canvas
+    """Plain, since they are shown very small."""
+    return digit_strip("0123456789", 10, 12, WHITE, None, size=14.5)
 
 
 def rain():
@@ -164,6 +161,7 @@ PICTURES = {
     "retryText.png": worded(caption, "Retry", "重玩", "重玩"),
     "continueText.png": worded(caption, "Continue", "继续", "繼續"),
     "resultText.png": worded(partial(caption, width=90), "Rescue", "立即拯救", "立即拯救"),
+    "video_icon.png": lambda: icon("video", 28),
     # The rules page.
     "text_play_guide.png": worded(dialog_title, "How to Play", "玩法说明", "玩法說明"),
     "endless_guide1.png": popping_diagram,
@@ -176,7 +174,7 @@ PICTURES = {
     "title_gift.png": worded(ribbon_title, "Star Gifts", "星星礼包", "星星禮包"),
     "bg_num.png": lambda: panel(30, 23, darker(NIGHT, 0.3), 9, GOLD),
     "icon_0.png": lambda: icon("lucky_star", 30),
-    "num_text.png": lambda: digit_strip("/0123456789", 12, 15),
+    "num_text.png": lambda: digit_strip("/0123456789", 10, 15),
     "gift_normal.png": gift_card,
     "gift_lock.png": partial(lock_veil, GIFT_CARD, 12, darker(FRAME, 0.2), 0.58, 22, 61, 13),
 }

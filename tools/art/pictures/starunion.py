@@ -50,6 +50,24 @@ def flat_panel(color, rim, radius=8, alpha=1):
     return canvas.fill(shape - shape.grown(-1.5), rim)
 
 
+def raised_panel(color, radius=8):
+    """A board in the buttons' recipe: a shadow, a darker lip below, a face that darkens downwards and a shine
+    along its top. Each lies in the margins by which the game stretches it."""
+    face = box(1, 0.5, 34, 32, radius)
+    canvas = Canvas(36, 36).shadow(face, 0.8, 1.6).fill(face.moved(0, 2.2), darker(color, 0.4))
+    canvas.fill(face, [lighter(color, 0.14), darker(color, 0.1)])
+    canvas.fill(face - face.grown(-1.3), [lighter(color, 0.45), lighter(color, 0.1)])
+    shine = box(0, 0, 36, 6) & face.grown(-1.6)
+    return canvas.fill(shine, [fade(WHITE, 0.35), fade(WHITE, 0.04)])
+
+
+def sunken_panel(color, rim, radius=8):
+    """A ground let into the board that holds it, for the words and pictures on it."""
+    shape = box(0.5, 0.5, 35, 34, radius)
+    canvas = well(Canvas(36, 36), shape, color)
+    return canvas.fill(shape - shape.grown(-1.2), fade(rim, 0.8))
+
+
 def border():
     shape = box(2.5, 2.5, 27, 27, 4)
     return Canvas(32, 32).shadow(shape.edge(3), 1, 0, fade(GOLD, 0.7)).fill(shape.edge(2.4), GOLD)
@@ -178,8 +196,8 @@ PICTURES = {
     "su_dropsofwaterbig.png": partial(drop, 34),
     "su_dropsofwatersmall.png": lambda: Canvas(22, 22).put(drop(22), angle=-90),
     # The panels.
-    "su_btnback_wai.png": partial(flat_panel, FRAME, lighter(FRAME, 0.35)),
-    "su_btnback_nei.png": partial(flat_panel, NIGHT, FRAME),
+    "su_btnback_wai.png": partial(raised_panel, FRAME),
+    "su_btnback_nei.png": partial(sunken_panel, NIGHT, FRAME),
     "starunion_title.png": worded(title, "Star Blocks", "星块拼图", "星塊拼圖"),
     "un_pauseuishopbtn.png": worded(shop_face, "Shop", "商城", "商城"),
     "union_gameover_video.png": partial(icon, "video", 26),

@@ -1,0 +1,26 @@
+#include "app/storage/FailedSaves.h"
+
+#include "app/SplashScene.h"
+#include "app/text/LanguageUtil.h"
+#include "app/widgets/ZivarLoadingTips.h"
+
+namespace {
+
+/// Above every pop-up, as the game's other toasts.
+constexpr int kToastZ = 10000;
+constexpr float kToastSeconds = 2.5F;
+
+/// Waits out a change of scene and the splash, which the hub replaces, so that the toast is not swept away.
+void showFailureToast() {
+    Layer* screen = director().runningLayer<Layer>();
+    if (!screen || director().isChangingScene() || director().runningLayer<SplashScene>()) {
+        return postToGameThread(showFailureToast);
+    }
+    screen->addChild(ZivarLoadingTips::create(localized("saveFailed"), false, kToastSeconds), kToastZ);
+}
+
+}  // namespace
+
+void tellOfFailedSaves() {
+    onFirstFailedWrite(showFailureToast);
+}
