@@ -131,6 +131,7 @@ Preloaded::Preloaded(std::vector<std::string> paths) : held_(std::make_shared<st
         if (found != cache().end()) held_->push_back(found->second);
         return found != cache().end();
     });
+    if (paths.empty()) return;
     const auto orders = std::make_shared<std::vector<Order>>();
     for (const std::string& path : paths) {
         if (inFlight().contains(path)) continue;
