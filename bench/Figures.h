@@ -21,11 +21,15 @@ using Results = std::map<std::string, double>;
 
 inline constexpr Figure kStepP99{"step_p99_ms", "logic step, 99th percentile", "ms", 0.25};
 inline constexpr Figure kStepCpuP99{"step_cpu_p99_ms", "  in processor time", "ms"};
-inline constexpr Figure kSlowestStep{"step_max_ms", "slowest step", "ms"};
-inline constexpr Figure kFrameToBare{"frame_to_bare", "whole frame against bare GL", "x", 1.5};
+inline constexpr Figure kSlowestStep{"step_max_ms", "slowest step", "ms", 8};
+/// Input, step, upload and draw: what a player waits for.
+inline constexpr Figure kSlowestFrame{"frame_max_ms", "slowest whole frame", "ms", 33};
+/// Drawn again at once: what of that frame was the GL's on a machine as busy as it was then.
+inline constexpr Figure kSlowestFrameBare{"frame_max_bare_ms", "  the same, drawn bare", "ms"};
+inline constexpr Figure kFrameToBare{"frame_to_bare", "whole frame against bare GL", "x", 1.2};
 inline constexpr Figure kFrame{"frame_ms", "  whole frame, mean", "ms"};
 inline constexpr Figure kDrawCalls{"draw_calls", "draw calls", "", 40};
-inline constexpr Figure kStart{"start_ms", "work until the menu is drawn", "ms", 300};
+inline constexpr Figure kStart{"start_ms", "work until the menu is drawn", "ms", 200};
 inline constexpr Figure kStartCpu{"start_cpu_ms", "  in processor time", "ms"};
 inline constexpr Figure kContext{"context_ms", "  of which opening GL", "ms"};
 /// Where GL is drawn in software, the driver compiles its shaders in these.
@@ -43,7 +47,8 @@ inline constexpr Figure kRestingLoad{"resting_load_percent", "share of one proce
 
 /// In the order of the table.
 inline constexpr std::array kFigures{
-    kStepP99, kStepCpuP99,  kSlowestStep, kFrameToBare, kFrame,        kDrawCalls, kStart,    kStartCpu,
-    kContext, kFirstFrames, kGameStart,   kTextures,    kMostTextures, kIdleLoad,  kMenuLoad, kRestingLoad};
+    kStepP99,   kStepCpuP99, kSlowestStep,  kSlowestFrame, kSlowestFrameBare, kFrameToBare,
+    kFrame,     kDrawCalls,  kStart,        kStartCpu,     kContext,          kFirstFrames,
+    kGameStart, kTextures,   kMostTextures, kIdleLoad,     kMenuLoad,         kRestingLoad};
 
 }  // namespace bench

@@ -65,8 +65,8 @@ void solveLinkLevel(TimedGame& game) {
 /// out.
 Results playClassic(const desktop::Options& options) {
     TimedGame game(options);
-    resumeClassicWith(game, [] { return BlockColor::Red; });
     game.beginTiming();
+    resumeClassicWith(game, [] { return BlockColor::Red; });
     game.tap(MainLayer::originBlockPositionAtRow(0, 0));
     game.waitUntil([] {
         g_mainLayer->createFireworks(1, 0);
@@ -88,13 +88,13 @@ Results playStage(const desktop::Options& options) {
     TimedGame game(options);
     GameManager& model = *GameManager::get();
     model.stageIndex = kWidestStage;
+    game.beginTiming();
     director().pushScene(EndlessLayer::scene());
     const auto settled = [&] {
         return model.stageOver || (model.getCurLayer() && model.getCurLayer()->takesInput());
     };
     game.wait(1);
     game.waitUntil(settled);
-    game.beginTiming();
     while (!model.stageOver) {
         const auto [row, col] = stage::largestGroup(model.layout()).at(0);
         game.tap(GameManager::originEBlockPositionAtRow(row, col));
@@ -109,10 +109,10 @@ Results playPuzzle(const desktop::Options& options) {
     TimedGame game(options);
     puzzleManager::finishFirstPlay();
     Scene* const scene = DororAvuruzScene::scene(kLongPuzzle);
+    game.beginTiming();
     director().pushScene(scene);
     const auto* const screen = scene->firstChild<DororAvuruzScene>();
     game.waitUntil([&] { return screen->isAtRest(); });
-    game.beginTiming();
     for (const auto [row, col] : solutionOf(kLongPuzzle)) {
         game.waitUntil([&] { return screen->isAtRest(); });
         game.tap(PStar::xy2Position(col, row));
@@ -125,8 +125,8 @@ Results playPuzzle(const desktop::Options& options) {
 /// The finger crosses a whole cell in every step.
 Results playLinkStars(const desktop::Options& options) {
     TimedGame game(options);
-    enterLargestLinkLevel(game);
     game.beginTiming();
+    enterLargestLinkLevel(game);
     solveLinkLevel(game);
     const int drawCalls = TimedGame::draw();
     game.wait(kCelebrationSeconds);

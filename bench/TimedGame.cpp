@@ -102,20 +102,26 @@ void TimedGame::time(const std::function<void()>& inputAndStep) {
     steps_.push_back(frame.milliseconds());
     stepsCpu_.push_back(cpu.milliseconds());
     draw();
-    framesTotal_ += frame.milliseconds();
+    const double whole = frame.milliseconds();
+    framesTotal_ += whole;
 
     // The vertices and textures of that frame are on the device now, so this is GL's share alone.
     const Stopwatch bare;
     GlDevice::get().draw(*canvas_, kViewport);
     glFinish();
     bareTotal_ += bare.milliseconds();
+    if (whole > slowestFrame_) {
+        slowestFrame_ = whole;
+        slowestFrameBare_ = bare.milliseconds();
+    }
 }
 
 Results TimedGame::timings() const {
     const auto frames = static_cast<double>(steps_.size());
-    return {{kStepP99.key, percentile(steps_, 0.99)},  {kStepCpuP99.key, percentile(stepsCpu_, 0.99)},
-            {kSlowestStep.key, percentile(steps_, 1)}, {kFrameToBare.key, framesTotal_ / bareTotal_},
-            {kFrame.key, framesTotal_ / frames},       {"frames", frames}};
+    return {{kStepP99.key, percentile(steps_, 0.99)},   {kStepCpuP99.key, percentile(stepsCpu_, 0.99)},
+            {kSlowestStep.key, percentile(steps_, 1)},  {kSlowestFrame.key, slowestFrame_},
+            {kSlowestFrameBare.key, slowestFrameBare_}, {kFrameToBare.key, framesTotal_ / bareTotal_},
+            {kFrame.key, framesTotal_ / frames},        {"frames", frames}};
 }
 
 }  // namespace bench

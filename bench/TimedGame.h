@@ -18,6 +18,7 @@ public:
     explicit TimedGame(const desktop::Options& options);
 
     void open(const std::string& screen);
+    /// Before the scene is put on stage, so that its first frame, which uploads its pictures, counts too.
     void beginTiming();
 
     void step();
@@ -43,6 +44,8 @@ private:
     std::vector<double> steps_;
     std::vector<double> stepsCpu_;
     double framesTotal_ = 0;
+    double slowestFrame_ = 0;
+    double slowestFrameBare_ = 0;
     double bareTotal_ = 0;
 };
 

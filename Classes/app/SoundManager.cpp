@@ -41,7 +41,11 @@ void SoundManager::init() {
 
 void SoundManager::loadSounds() {
     for (const auto& [id, name] : kSoundFiles) files_.emplace(id, ResourcePath::makeSoundPath(name));
-    for (const auto& [id, file] : files_) audio::preloadEffect(file);
+    // None need hold up the start: one played before the worker has it, as the menu's first is, is decoded
+    // there and then.
+    std::vector<std::string> paths;
+    for (const auto& [id, file] : files_) paths.push_back(file);
+    audio::preloadEffectsAhead(std::move(paths));
 }
 
 const std::string* SoundManager::playableFile(Sound id) const {

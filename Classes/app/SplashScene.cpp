@@ -2,6 +2,7 @@
 
 #include "app/ui/Builders.h"
 #include "classic/hub/MainLayer.h"
+#include "classic/menu/MenuState.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ constexpr float kEndCheckInterval = 0.1F;
 }  // namespace
 
 bool SplashScene::init() {
+    // While the splash's own picture is decoded here, two workers decode what comes next.
+    sky_ = ResourcePath::preloadImages(std::array{std::string_view(kSky)});
+    std::vector<std::string_view> later = MenuState::largestPictures();
+    later.push_back(kLogo);
+    logoAndMenu_ = ResourcePath::preloadImages(later);
     if (textures::load(ResourcePath::makeImagePath(kSplash))) {
         show(kSplash);
         addChild(makeBackdrop(kSky), kSkyZ);

@@ -16,4 +16,6 @@ private:
     void checkEnd(float seconds);
 
     float logoSeconds_ = 0;
+    textures::Preloaded sky_;
+    textures::Preloaded logoAndMenu_;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/net/Jobs.h"
 
 namespace engine::audio {
 namespace {
@@ -37,6 +38,23 @@ void preloadEffect(std::string_view path) {
     } else if (!files::exists(path)) {
         reportMissing(path);
     }
+}
+
+void preloadEffectsAhead(std::vector<std::string> paths) {
+    if (!mixer) {
+        for (const std::string& path : paths) preloadEffect(path);
+        return;
+    }
+    const auto sounds = std::make_shared<std::vector<std::optional<DecodedSound>>>();
+    auto read = [paths, sounds](std::stop_token stop) {
+        for (auto path = paths.begin(); path != paths.end() && !stop.stop_requested(); ++path)
+            sounds->push_back(decode(*path));
+    };
+    // The samples are of no device: they go to whichever is open by then.
+    auto keep = [paths = std::move(paths), sounds] {
+        for (std::size_t i = 0; mixer && i < sounds->size(); ++i) mixer->adopt(paths[i], (*sounds)[i]);
+    };
+    runJob(std::move(read), std::move(keep));
 }
 
 EffectId playEffect(std::string_view path, float pitch) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ void close();
 using EffectId = unsigned;
 
 void preloadEffect(std::string_view path);
+/// Decodes these on a worker, for effects that are not wanted at once. One that is played before it is
+/// ready is decoded there and then.
+void preloadEffectsAhead(std::vector<std::string> paths);
 /// Effects overlap. A pitch of 2 is an octave up and half as long.
 EffectId playEffect(std::string_view path, float pitch = 1);
 void stopEffect(EffectId effect);

@@ -31,17 +31,12 @@ std::vector<float> samplesOf(SNDFILE* file) {
     return samples;
 }
 
-ALuint decode(std::string_view path) {
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
-        sf_open(files::fullPath(path).c_str(), SFM_READ, &info), sf_close);
-    if (!file || info.channels > 2) return AL_NONE;
-    const std::vector<float> samples = samplesOf(file.get());
-    if (samples.empty()) return AL_NONE;
+ALuint bufferWith(const DecodedSound& sound) {
     ALuint buffer = AL_NONE;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), info.samplerate);
+    alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
+                 sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(float)),
+                 sound.rate);
     return buffer;
 }
 
@@ -58,6 +53,16 @@ void start(ALuint source, ALuint buffer) {
 }
 
 }  // namespace
+
+std::optional<DecodedSound> decode(std::string_view path) {
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+        sf_open(files::fullPath(path).c_str(), SFM_READ, &info), sf_close);
+    if (!file || info.channels > 2) return std::nullopt;
+    std::vector<float> samples = samplesOf(file.get());
+    if (samples.empty()) return std::nullopt;
+    return DecodedSound{std::move(samples), info.channels, info.samplerate};
+}
 
 std::unique_ptr<Mixer> Mixer::open(Output output) {
     const bool loopback = output == Output::Loopback;
@@ -87,7 +92,12 @@ Mixer::~Mixer() {
 
 ALuint Mixer::bufferOf(std::string_view path) {
     if (const auto known = buffers_.find(path); known != buffers_.end()) return known->second;
-    const ALuint buffer = decode(path);
+    return adopt(path, decode(path));
+}
+
+ALuint Mixer::adopt(std::string_view path, const std::optional<DecodedSound>& sound) {
+    if (const auto known = buffers_.find(path); known != buffers_.end()) return known->second;
+    const ALuint buffer = sound ? bufferWith(*sound) : AL_NONE;
     if (buffer == AL_NONE) reportMissing(path);
     buffers_.emplace(path, buffer);
     return buffer;

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,16 @@
 #include "engine/audio/Audio.h"
 
 namespace engine::audio {
+
+/// A file's samples, interleaved.
+struct DecodedSound {
+    std::vector<float> samples;
+    int channels = 1;
+    int rate = 0;
+};
+
+/// Nothing if the file is absent, damaged or has more than two channels. Safe on any thread.
+std::optional<DecodedSound> decode(std::string_view path);
 
 /// An open OpenAL device with its decoded sounds and its voices.
 class Mixer {
@@ -27,6 +38,8 @@ public:
 
     /// Decodes a file the first time it is asked for; `AL_NONE` when it cannot be.
     ALuint bufferOf(std::string_view path);
+    /// Keeps a sound decoded elsewhere, unless the file is known already.
+    ALuint adopt(std::string_view path, const std::optional<DecodedSound>& sound);
 
     void playEffect(EffectId id, std::string_view path, float pitch);
     void stopEffect(EffectId id);

@@ -1,13 +1,59 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <memory>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/net/Jobs.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+/// The transport, loaded at the first request rather than before `main`: nothing downloads in ordinary play,
+/// and it brings two dozen libraries of its own.
+struct Curl {
+    decltype(&curl_easy_init) init;
+    decltype(&curl_easy_setopt) setopt;
+    decltype(&curl_easy_perform) perform;
+    decltype(&curl_easy_getinfo) getinfo;
+    decltype(&curl_easy_cleanup) cleanup;
+    decltype(&curl_easy_strerror) strerror;
+};
+
+template <class Function>
+Function symbol(void* library, const char* name) {
+    return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+std::optional<Curl> loadCurl() {
+    void* const library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    const auto globalInit =
+        library ? symbol<decltype(&curl_global_init)>(library, "curl_global_init") : nullptr;
+    const Curl curl{symbol<decltype(&curl_easy_init)>(library, "curl_easy_init"),
+                    symbol<decltype(&curl_easy_setopt)>(library, "curl_easy_setopt"),
+                    symbol<decltype(&curl_easy_perform)>(library, "curl_easy_perform"),
+                    symbol<decltype(&curl_easy_getinfo)>(library, "curl_easy_getinfo"),
+                    symbol<decltype(&curl_easy_cleanup)>(library, "curl_easy_cleanup"),
+                    symbol<decltype(&curl_easy_strerror)>(library, "curl_easy_strerror")};
+    if (!globalInit || !curl.init || !curl.setopt || !curl.perform || !curl.getinfo || !curl.cleanup ||
+        !curl.strerror) {
+        logError("{} cannot be loaded: nothing can be downloaded", kCurlLibrary);
+        return std::nullopt;
+    }
+    globalInit(CURL_GLOBAL_ALL);
+    return curl;
+}
+
+/// Null if it cannot be loaded. Safe on any thread.
+const Curl* curl() {
+    static const std::optional<Curl> loaded = loadCurl();
+    return loaded ? &*loaded : nullptr;
+}
 
 struct Receiver {
     std::string& body;
@@ -26,40 +72,41 @@ int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
 
-void describe(CURL* transfer, const HttpRequest& request) {
-    curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
-    curl_easy_setopt(transfer, CURLOPT_CONNECT_ONLY, static_cast<long>(request.connectOnly));
+void describe(const Curl& curl, CURL* transfer, const HttpRequest& request) {
+    curl.setopt(transfer, CURLOPT_URL, request.url.c_str());
+    curl.setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    curl.setopt(transfer, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
+    curl.setopt(transfer, CURLOPT_CONNECT_ONLY, static_cast<long>(request.connectOnly));
     // Refused at once when the server says beforehand how long it will be.
-    curl_easy_setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.longestBody));
+    curl.setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.longestBody));
     if (!request.body) return;
-    curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
-    curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body->c_str());
+    curl.setopt(transfer, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
+    curl.setopt(transfer, CURLOPT_POSTFIELDS, request.body->c_str());
 }
 
 }  // namespace
 
 HttpResponse fetch(const HttpRequest& request, std::stop_token stop) {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_ALL);
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
+    const Curl* const curl = engine::curl();
+    if (!curl) return {.transferResult = CURLE_FAILED_INIT, .error = "no transport"};
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl->init(), curl->cleanup);
     HttpResponse response;
     Receiver receiver{response.body, request.longestBody};
-    describe(transfer.get(), request);
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, write_data_callback);
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &receiver);
-    curl_easy_setopt(transfer.get(), CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
-    curl_easy_setopt(transfer.get(), CURLOPT_XFERINFODATA, &stop);
-    curl_easy_setopt(transfer.get(), CURLOPT_NOPROGRESS, 0L);
+    describe(*curl, transfer.get(), request);
+    curl->setopt(transfer.get(), CURLOPT_WRITEFUNCTION, write_data_callback);
+    curl->setopt(transfer.get(), CURLOPT_WRITEDATA, &receiver);
+    curl->setopt(transfer.get(), CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
+    curl->setopt(transfer.get(), CURLOPT_XFERINFODATA, &stop);
+    curl->setopt(transfer.get(), CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode result = curl_easy_perform(transfer.get());
+    const CURLcode result = curl->perform(transfer.get());
     long status = 0;
-    curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl->getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
     response.transferResult = result;
     response.status = static_cast<int>(status);
     if (result != CURLE_OK) {
-        response.error = curl_easy_strerror(result);
+        response.error = curl->strerror(result);
         response.body.clear();
     }
     return response;

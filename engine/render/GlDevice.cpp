@@ -62,6 +62,11 @@ void attach(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
+void uploadLevel(int level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
 bool hasExtension(std::string_view name) {
     const auto* const list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return list && std::string_view(list).find(name) != std::string_view::npos;
@@ -160,17 +165,18 @@ void GlDevice::upload(const Canvas& canvas) {
 }
 
 void GlDevice::upload(Texture& texture) const {
-    const Image& image = texture.image_;
-    const bool mipmapped = mipmaps_ && !texture.name().empty();
+    const bool mipmapped = mipmaps_ && !texture.smaller_.empty();
     glGenTextures(1, &texture.deviceName_);
     glBindTexture(GL_TEXTURE_2D, texture.deviceName_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    uploadLevel(0, texture.image_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // The levels come made: a software device compiles a program for each new size that it is asked to halve.
+    for (std::size_t level = 0; mipmapped && level < texture.smaller_.size(); ++level)
+        uploadLevel(static_cast<int>(level) + 1, texture.smaller_[level]);
     texture.image_.pixels = std::vector<std::uint8_t>();
+    texture.smaller_ = std::vector<Image>();
 }
 
 int GlDevice::draw(const Canvas& canvas, const Viewport& viewport) const {

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/net/Jobs.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Director.h"
 
@@ -45,9 +48,44 @@ std::optional<Image> decode(const std::string& bytes) {
     return image;
 }
 
+/// A file's picture with its smaller levels. Safe on any thread.
+struct Picture {
+    Image image;
+    std::vector<Image> smaller;
+};
+
+std::optional<Picture> readPicture(const std::string& path) {
+    const auto bytes = files::read(path);
+    auto image = bytes ? decode(*bytes) : std::nullopt;
+    if (!image) return std::nullopt;
+    std::vector<Image> smaller = smallerLevels(*image);
+    return Picture{std::move(*image), std::move(smaller)};
+}
+
+TexturePtr& cached(const std::string& path, Picture picture) {
+    return cache()[path] =
+               std::make_shared<Texture>(std::move(picture.image), path, std::move(picture.smaller));
+}
+
+using Order = std::pair<std::string, std::promise<std::optional<Picture>>>;
+
+/// Pictures that a worker is decoding, by path. The worker holds only the promises.
+std::unordered_map<std::string, std::future<std::optional<Picture>>>& inFlight() {
+    static auto* const instance = new std::unordered_map<std::string, std::future<std::optional<Picture>>>;
+    return *instance;
+}
+
+/// Puts a picture that a worker has decoded into the cache, waiting for it if need be. Null if it did not
+/// load, or its worker was stopped first.
+TexturePtr land(const std::string& path) {
+    std::optional<Picture> picture = inFlight().extract(path).mapped().get();
+    return picture ? cached(path, std::move(*picture)) : nullptr;
+}
+
 }  // namespace
 
-Texture::Texture(Image image, std::string name) : image_(std::move(image)), name_(std::move(name)) {
+Texture::Texture(Image image, std::string name, std::vector<Image> smaller)
+    : image_(std::move(image)), smaller_(std::move(smaller)), name_(std::move(name)) {
     bytesAlive += bytes();
 }
 
@@ -72,16 +110,49 @@ namespace textures {
 
 TexturePtr load(const std::string& path) {
     if (const auto cached = cache().find(path); cached != cache().end()) return cached->second;
-    const auto bytes = files::read(path);
-    auto image = bytes ? decode(*bytes) : std::nullopt;
-    if (!image) return nullptr;
-    return cache()[path] = std::make_shared<Texture>(std::move(*image), path);
+    if (inFlight().contains(path)) {
+        if (TexturePtr landed = land(path)) return landed;
+    }
+    auto picture = readPicture(path);
+    return picture ? cached(path, std::move(*picture)) : nullptr;
 }
 
 TexturePtr require(const std::string& path) {
     TexturePtr texture = load(path);
     if (!texture) reportMissing(path);
     return texture;
+}
+
+Preloaded::Preloaded(std::vector<std::string> paths) : held_(std::make_shared<std::vector<TexturePtr>>()) {
+    std::erase_if(paths, [this](const std::string& path) {
+        const auto found = cache().find(path);
+        if (found != cache().end()) held_->push_back(found->second);
+        return found != cache().end();
+    });
+    if (paths.empty()) return;
+    const auto orders = std::make_shared<std::vector<Order>>();
+    for (const std::string& path : paths) {
+        if (inFlight().contains(path)) continue;
+        inFlight()[path] =
+            orders->emplace_back(path, std::promise<std::optional<Picture>>()).second.get_future();
+    }
+    auto read = [orders](std::stop_token stop) {
+        for (auto& [path, picture] : *orders)
+            picture.set_value(stop.stop_requested() ? std::nullopt : readPicture(path));
+    };
+    // Another set's pictures in flight are held if they have landed by then.
+    auto hold = [orders, paths = std::move(paths), held = std::weak_ptr(held_)] {
+        for (const auto& [path, picture] : *orders) {
+            if (inFlight().contains(path)) land(path);
+        }
+        const auto holder = held.lock();
+        if (!holder) return;
+        for (const std::string& path : paths) {
+            if (const auto found = cache().find(path); found != cache().end())
+                holder->push_back(found->second);
+        }
+    };
+    runJob(std::move(read), std::move(hold));
 }
 
 void remove(const std::string& path) {

@@ -19,8 +19,8 @@ struct Image {
 /// A picture that can be drawn. Its pixels move to the graphics device when it is first drawn.
 class Texture {
 public:
-    /// `name` is the file it came from; a texture made for one size on screen has none.
-    Texture(Image image, std::string name);
+    /// `name` is the file it came from; a texture made for one size on screen has none, nor smaller levels.
+    Texture(Image image, std::string name, std::vector<Image> smaller = {});
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -39,6 +39,8 @@ private:
     friend class GlDevice;
 
     Image image_;
+    /// Halved again and again, for drawing it smaller.
+    std::vector<Image> smaller_;
     std::string name_;
     unsigned deviceName_ = 0;
 };
@@ -52,6 +54,22 @@ namespace textures {
 TexturePtr load(const std::string& path);
 /// As `load`, but a failure is reported as missing.
 TexturePtr require(const std::string& path);
+
+/// Pictures decoded on a worker before a screen needs them. A `load` of one that is not ready yet waits for
+/// it rather than decoding it again. Once all are done they are in the cache, and stay there while this
+/// lives; one that does not load is left out quietly.
+class Preloaded {
+public:
+    Preloaded() = default;
+    explicit Preloaded(std::vector<std::string> paths);
+
+    /// How many have loaded so far.
+    std::size_t readyCount() const { return held_ ? held_->size() : 0; }
+
+private:
+    std::shared_ptr<std::vector<TexturePtr>> held_;
+};
+
 void remove(const std::string& path);
 void removeAll();
 /// Drops the textures that nothing holds, if the cache has outgrown its budget.

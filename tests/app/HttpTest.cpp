@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/net/NetworkHelper.h"
 #include "app/net/PushHttpRequest.h"
 #include "tests/support/LoopbackServer.h"
@@ -38,6 +40,18 @@ protected:
     LoopbackServer server;
     std::vector<std::string> answers;
 };
+
+/// Whether the transport's library is mapped into this process.
+bool transportLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    return std::string(std::istreambuf_iterator<char>(maps), {}).find("libcurl") != std::string::npos;
+}
+
+TEST_F(Http, TheTransportIsLoadedOnlyAtTheFirstRequest) {
+    EXPECT_FALSE(transportLoaded());
+    EXPECT_EQ(fetch({.url = server.url("/short")}).body, "stars");
+    EXPECT_TRUE(transportLoaded());
+}
 
 TEST_F(Http, ADownloadIsAppliedOnTheGameThreadAndOnlyWithStatus200AndABody) {
     for (const std::string& url : {server.url("/long"), server.url("/empty"), server.url("/lost"),

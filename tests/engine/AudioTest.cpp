@@ -104,6 +104,17 @@ TEST_F(Sound, ADamagedFileIsSilentAndReported) {
     EXPECT_THAT(missingResources(), testing::Contains(folder / "damaged.mp3"));
 }
 
+TEST_F(Sound, EffectsDecodedAheadPlayWithoutTheirFilesAndADamagedOneIsReported) {
+    folder.write("damaged.mp3", "ID3 and then no sound at all");
+    audio::preloadEffectsAhead({tone, folder / "damaged.mp3"});
+    awaitJobs();
+    runPostedTasks();
+    std::filesystem::remove(tone);
+    audio::playEffect(tone);
+    EXPECT_NEAR(listen().seconds, 1, 0.01);
+    EXPECT_THAT(missingResources(), testing::Contains(folder / "damaged.mp3"));
+}
+
 TEST_F(Sound, WithoutADeviceEffectsAreStillObserved) {
     audio::close();
     float observed = 0;

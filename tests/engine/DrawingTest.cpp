@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "engine/render/Mipmaps.h"
 #include "tests/engine/StageTest.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Canvas.h"
@@ -96,6 +97,41 @@ TEST_F(Drawing, ANineSliceFillsItsSizeEvenBelowItsMargins) {
         EXPECT_EQ(at(9, 54), kNothing);
         EXPECT_EQ(at(50, 55), kNothing);
     }
+}
+
+TEST(Mipmaps, EachLevelHalvesTheOneAboveDownToOnePixel) {
+    // Grey at the top of the first column, white elsewhere; the last row and column are left over.
+    Image picture{5, 3, std::vector<std::uint8_t>(5 * 3 * 4, 255)};
+    for (const int pixel : {0, 5}) std::fill_n(picture.pixels.begin() + 4 * pixel, 4, 100);
+    const std::vector<Image> levels = smallerLevels(picture);
+    ASSERT_EQ(levels.size(), 2);
+    EXPECT_EQ(std::pair(levels[0].width, levels[0].height), std::pair(2, 1));
+    EXPECT_EQ(levels[0].pixels, (std::vector<std::uint8_t>{178, 178, 178, 178, 255, 255, 255, 255}));
+    EXPECT_EQ(std::pair(levels[1].width, levels[1].height), std::pair(1, 1));
+    EXPECT_EQ(levels[1].pixels, (std::vector<std::uint8_t>{217, 217, 217, 217}));
+    EXPECT_TRUE(smallerLevels(levels[1]).empty());
+}
+
+TEST_F(Drawing, APictureDrawnSmallerShowsTheMeanOfWhatItCovers) {
+    // Blue in every fourth column, so that a sample between two red ones would show no blue at all.
+    drive::Picture stripes{{16, 16}, std::vector(256, kRed)};
+    for (int pixel = 0; pixel < 256; pixel += 4) stripes.pixels[pixel] = kBlue;
+    ASSERT_TRUE(stripes.savePng(folder / "stripes.png"));
+    stage->add(Sprite::create(folder / "stripes.png"), {50, 50})->setScale(0.25F);
+    draw();
+    const Rgba mean = at(50, 50);
+    EXPECT_NEAR(mean[0], 191, 3);
+    EXPECT_NEAR(mean[2], 64, 3);
+}
+
+TEST_F(Drawing, PicturesPreloadedOnAWorkerAreCachedAndHeld) {
+    const textures::Preloaded ahead({flag, folder / "absent.png"});
+    awaitJobs();
+    step();
+    EXPECT_EQ(ahead.readyCount(), 1);
+    std::filesystem::remove(flag);
+    EXPECT_NE(textures::load(flag), nullptr);
+    EXPECT_THAT(missingResources(), testing::Not(testing::Contains(folder / "absent.png")));
 }
 
 TEST_F(Drawing, ALabelIsAsCrispScaledAsAtThatFontSize) {

@@ -1,7 +1,10 @@
+#include "app/ResourcePath.h"
 #include "app/text/LanguageUtil.h"
 #include "classic/hub/MainLayer.h"
+#include "stage/popups/ResultLayer.h"
 #include "stage/select/StageTableViewCell.h"
 #include "tests/stage/StageGame.h"
+#include "tools/drive/Inspect.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -11,6 +14,23 @@ namespace {
 
 /// Ten columns, and a target that is out of reach.
 const std::string kEndlessStage = "2,10,10,90000,5,0,90000,90000,0\n";
+
+/// What the pop-up on show draws that it did not have decoded when the stage began.
+std::vector<std::string> resultPicturesNotPreloaded() {
+    std::set<std::string> preloaded;
+    for (const std::string_view name : ResultLayer::pictures())
+        preloaded.insert(ResourcePath::makeImagePath(name));
+    const auto inResult = [](const Node* node) {
+        while (node && !dynamic_cast<const ResultLayer*>(node)) node = node->getParent();
+        return node != nullptr;
+    };
+    std::vector<std::string> missed;
+    for (const Node* node : drive::visibleNodes()) {
+        const std::string picture = node->pictureName();
+        if (inResult(node) && !picture.empty() && !preloaded.contains(picture)) missed.push_back(picture);
+    }
+    return missed;
+}
 
 std::vector<bool> locksOf(const Player& player) {
     std::vector<bool> locks;
@@ -171,6 +191,22 @@ TEST_F(StageGame, ArmingDoesNotFireAtASelectedGroup) {
         player.wait(2);
         EXPECT_EQ(board(), Rows{"RRR"});
         EXPECT_EQ(selectedStars(player), 1);
+    });
+}
+
+TEST_F(StageGame, BothResultsShowOnlyPicturesDecodedWhenTheStageBegan) {
+    useStages("2,4,10,20,1,0,100,300,0\n1,2,2,9000,1,0,9000,9000,0\n");
+    play([](Player& player) {
+        openStageSelect(player);
+        openStage(player, 1);
+        pop(player, {0, 3});
+        ASSERT_TRUE(player.waitFor("continueText.png"));
+        EXPECT_THAT(resultPicturesNotPreloaded(), testing::IsEmpty());
+        player.tap("continueText.png");
+        deal(player, {"....G", "....BY"});
+        pop(player, {0, 5});
+        ASSERT_TRUE(player.waitFor("resultText.png"));
+        EXPECT_THAT(resultPicturesNotPreloaded(), testing::IsEmpty());
     });
 }
 

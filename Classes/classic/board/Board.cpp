@@ -32,6 +32,7 @@ void MainLayer::initBatchNode() {
     frames::addSheet(kStarSheet);
     blockBatch = add(BatchNode::create(kStarTexture), {0, 0}, board_z::kStars);
     hammerAnimation = act::repeatForever(LoadAnimate("hammer", 1, kHammerFrames));
+    preloadCheerPictures();
 }
 
 Block* MainLayer::createBlock(BlockColor color) {

@@ -24,12 +24,18 @@ constexpr Vec2 kBadgePlace{46, 389};
 /// The stamp and the echoes that trail behind it.
 constexpr std::array kStageClearOpacities{kOpaque, kOpaque, 80, 80, 80};
 
+constexpr const char* kFantasticCheer = "combo_fantastic.png";
+constexpr const char* kAwesomeCheer = "combo_awesome.png";
+constexpr const char* kCoolCheer = "combo_cool.png";
+constexpr const char* kGoodCheer = "combo_good.png";
+constexpr const char* kStageClearStamp = "stage_clear.png";
+
 /// Null for a group too small to be cheered.
 const char* cheerPicture(int groupSize) {
-    if (groupSize >= 14) return "combo_fantastic.png";
-    if (groupSize >= 11) return "combo_awesome.png";
-    if (groupSize >= 8) return "combo_cool.png";
-    return groupSize >= 6 ? "combo_good.png" : nullptr;
+    if (groupSize >= 14) return kFantasticCheer;
+    if (groupSize >= 11) return kAwesomeCheer;
+    if (groupSize >= 8) return kCoolCheer;
+    return groupSize >= 6 ? kGoodCheer : nullptr;
 }
 
 void playCheers() {
@@ -57,6 +63,11 @@ void MainLayer::createBlockParticlesAt(Vec2 point, BlockColor color) {
     if (particlePool.empty()) return;
     particlePool[particleIndex]->setPosition(point, color);
     particleIndex = (particleIndex + 1) % particlePool.size();
+}
+
+void MainLayer::preloadCheerPictures() {
+    cheerPictures_ = ResourcePath::preloadImages(std::array<std::string_view, 5>{
+        kFantasticCheer, kAwesomeCheer, kCoolCheer, kGoodCheer, kStageClearStamp});
 }
 
 void MainLayer::doCheers(int size, float wait) {
@@ -92,7 +103,7 @@ void MainLayer::displayStageClear() {
     const Action becomeBadge =
         act::spawn(EasyOut::create(1, FitPoint(kBadgePlace, upHeight), 0.3), act::scaleTo(0.12, 0.25));
     for (int k = 0; k < std::ssize(kStageClearOpacities); ++k) {
-        Sprite* copy = hidden(scaled(makeSprite("stage_clear.png"), 3));
+        Sprite* copy = hidden(scaled(makeSprite(kStageClearStamp), 3));
         copy->setOpacity(kStageClearOpacities[k]);
         copy->runAction(
             act::sequence(act::delay(0.06F * k), stamp, becomeBadge, k == 0 ? Action{} : act::removeSelf()));

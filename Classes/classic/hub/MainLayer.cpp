@@ -1,7 +1,5 @@
 #include "classic/hub/MainLayer.h"
 
-#include <curl/curl.h>
-
 #include "app/GameConfig.h"
 #include "app/Skins.h"
 #include "app/ads/AdBridge.h"
@@ -42,13 +40,8 @@ bool MainLayer::isNewUser() {
     return installed.empty() || installed == getOpt("verCode");
 }
 
-MainLayer::MainLayer() {
-    curl_global_init(CURL_GLOBAL_ALL);
-}
-
 MainLayer::~MainLayer() {
     if (g_mainLayer == this) g_mainLayer = nullptr;
-    curl_global_cleanup();
 }
 
 bool MainLayer::init() {

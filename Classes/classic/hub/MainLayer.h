@@ -50,7 +50,6 @@ public:
     static Scene* scene();
     static MainLayer* create() { return make<MainLayer>(); }
     static bool isNewUser();
-    MainLayer();
     ~MainLayer() override;
     bool init() override;
     void onEnter() override;
@@ -496,6 +495,8 @@ private:
 
     void addEffects();
     void createBlockParticlesAt(Vec2 point, BlockColor color);
+    /// The cheers and the stage's stamp, decoded on a worker as a game starts.
+    void preloadCheerPictures();
     void doCheers(int size, float wait);
     void makeFlashEffect();
     void displayGainingScore(int size, Vec2 point, float wait);
@@ -556,6 +557,7 @@ private:
     std::vector<Ref<Fireworks>> fireworksPool;
     std::vector<Fireworks*> activeFireworks;
     Sprite* flash_ = nullptr;
+    textures::Preloaded cheerPictures_;
 
     const ClassicsScore* scoreCurve = nullptr;
     bool revivedThisStage = false;

@@ -26,6 +26,10 @@ void addWinterTrim(MenuItem* button, std::string_view picture, Vec2 position, Ve
 
 }  // namespace
 
+std::vector<std::string_view> MenuState::largestPictures() {
+    return {titlePicture(), "bg_hiscore.png"};
+}
+
 void MenuState::addTitle() {
     title_ = layer_->add(makeSprite(titlePicture()), windowCenter() + Vec2{0, 90 + centerDownHeight / 3}, 1);
     title_->setScale(Block::s_scale);

@@ -16,6 +16,10 @@ public:
     /// The host's network time when the menu was last entered.
     static inline std::int64_t nowTime = 0;
 
+    /// Its largest pictures, and the score strip that the hub makes hidden with it: worth decoding on a
+    /// worker while the splash is up.
+    static std::vector<std::string_view> largestPictures();
+
     void onEnter() override;
     void onUpdate(float seconds) override;
     void onExit() override;

@@ -2,6 +2,7 @@
 
 #include "classic/hub/MainLayer.h"
 #include "linkstars/data/LevelData.h"
+#include "linkstars/screens/PopupBase.h"
 #include "linkstars/widgets/LinkStyle.h"
 
 namespace {
@@ -39,6 +40,7 @@ GamePlay::GamePlay(const LinkLevel& level, int number, LevelEntry entry, std::st
 
 bool GamePlay::init() {
     LevelData::getInstance()->lastScreen = LinkScreen::GamePlay;
+    popupPictures_ = textures::Preloaded(PopupBase::pictures());
     baseLayer = add(makeLinkGround(visibleSize()), visibleOrigin());
     addBoard();
     addHeading();

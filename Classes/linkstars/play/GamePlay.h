@@ -119,4 +119,6 @@ private:
     Label* hintCountLabel = nullptr;
     Sprite* hintPriceBubble = nullptr;
     MenuItem* floatingVideoItem = nullptr;
+    /// Decoded from the start, so that the level's end never waits for its pictures.
+    textures::Preloaded popupPictures_;
 };

@@ -39,6 +39,11 @@ void closeWith(std::string_view sound) {
 
 }  // namespace
 
+std::vector<std::string> PopupBase::pictures() {
+    return {"flowRes/card.png",         "flowRes/cardWide.png", "flowRes/popupClose.png",
+            "flowRes/overbgButton.png", star::kEmptyPicture,    star::kFullPicture};
+}
+
 bool PopupBase::init() {
     enableTouch(TouchMode::Swallow);
     Node& panel = *addPanel();

@@ -14,6 +14,8 @@ struct LevelOutcome {
 class PopupBase : public Layer {
 public:
     PopupBase(LinkPopup type, LevelOutcome outcome) : type_(type), outcome_(outcome) {}
+    /// Every picture that it may show.
+    static std::vector<std::string> pictures();
     bool init() override;
 
 private:

@@ -11,8 +11,8 @@ constexpr float percentFor(LinkResult result) {
 }  // namespace
 
 star::star()
-    : Sprite("flowRes/star01.png"),
-      timer_(add(ProgressTimer::create("flowRes/star02.png", ProgressTimer::Fill::FromBottom), middle())) {}
+    : Sprite(kEmptyPicture),
+      timer_(add(ProgressTimer::create(kFullPicture, ProgressTimer::Fill::FromBottom), middle())) {}
 
 void star::setProgress(LinkResult result) {
     timer_->setPercentage(percentFor(result));

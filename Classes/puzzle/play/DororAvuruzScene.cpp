@@ -6,6 +6,7 @@
 #include "app/widgets/BalanceLabel.h"
 #include "app/widgets/NewPlayerGuide.h"
 #include "classic/hub/MainLayer.h"
+#include "puzzle/popups/PStarResultLayer.h"
 #include "puzzle/select/puzzleManager.h"
 
 namespace {
@@ -31,6 +32,7 @@ DororAvuruzScene::~DororAvuruzScene() {
 }
 
 bool DororAvuruzScene::init() {
+    resultPictures_ = ResourcePath::preloadImages(PStarResultLayer::pictures());
     addSkinnedSky(this, kBackdropZ, 0);
     addBoard();
     addHud();

@@ -207,6 +207,8 @@ private:
     bool undoRunning_ = false;
     /// Kept over restarts and stages, for as long as the screen lives.
     std::map<PROPTYPE, int> useCounts_;
+    /// Decoded from the start, so that the result never waits for its pictures.
+    textures::Preloaded resultPictures_;
 
     Layer* hud_ = nullptr;
     Menu* menu_ = nullptr;

@@ -14,6 +14,12 @@ constexpr int kWinsPerInterstitial = 2;
 constexpr int kFailsPerInterstitial = 3;
 constexpr float kSecondsPerTurn = 30;
 
+constexpr auto kPictures = std::to_array<std::string_view>(
+    {"bg_gift.png", "endLess/bg_smile.png", "endLess/star_smile.png", "endLess/star_cry.png", "bg_gift1.png",
+     "crazy/puzzle_fail.png", "crazy/puzzle_success.png", "endLess/title_success.png", "endLess/btnClose.png",
+     "btn_puzzle_retry.png", "free_puzzle_video.png", "free_puzzle_video_props.png", "endLess/retryBtn.png",
+     "endLess/continueText.png", "text_complate.png"});
+
 constexpr std::array tips{
     "画笔道具可以改变星星的颜色！", "撤销道具一次只可以撤销一步哦！", "多多使用道具有助通关！",
     "点击时要想好下一步的操作哦！", "设置里可以切换消除模式！",       "暂停界面可以切换消除模式！",
@@ -26,6 +32,10 @@ int winStreak = 0;
 int failStreak = 0;
 
 }  // namespace
+
+std::span<const std::string_view> PStarResultLayer::pictures() {
+    return kPictures;
+}
 
 PStarResultLayer::PStarResultLayer(AbstractWindow* parent, PGameResult result, int stage)
     : PuzzlePopup(parent), won_(result == PGameResult::Win), stage_(stage) {

@@ -10,6 +10,8 @@ public:
     /// Set while a video offer lies over the pop-up, whose buttons then do nothing.
     static inline bool _isTouch = false;
 
+    /// Every picture that it may show, won or lost.
+    static std::span<const std::string_view> pictures();
     static PStarResultLayer* create(AbstractWindow* parent, PGameResult result, int stage) {
         return make<PStarResultLayer>(parent, result, stage);
     }

@@ -4,6 +4,7 @@
 #include "classic/board/Scoring.h"
 #include "stage/play/Drift.h"
 #include "stage/play/EndlessLayer.h"
+#include "stage/popups/ResultLayer.h"
 
 namespace {
 
@@ -70,9 +71,10 @@ void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
     }
 }
 
-void EndlessLayer::holdCheerPictures() {
-    for (const char* picture : {kClearCheer, kAwesomeCheer, kCoolCheer, kGoodCheer})
-        cheerPictures_.push_back(makeSprite(picture)->getFrame().texture);
+void EndlessLayer::preloadCheerAndResultPictures() {
+    std::vector<std::string_view> pictures{kClearCheer, kAwesomeCheer, kCoolCheer, kGoodCheer};
+    std::ranges::copy(ResultLayer::pictures(), std::back_inserter(pictures));
+    cheerAndResultPictures_ = ResourcePath::preloadImages(pictures);
 }
 
 void EndlessLayer::showCheer(std::string_view picture, Vec2 place, float scale, float delay,

@@ -118,7 +118,7 @@ private:
     void updateDeadLine();
 
     void removeNotes();
-    void holdCheerPictures();
+    void preloadCheerAndResultPictures();
     void showCheer(std::string_view picture, Vec2 place, float scale, float delay, const Action& exit);
     void applaud();
 
@@ -155,8 +155,8 @@ private:
     /// Holds the cheers and the floating scores.
     Node* effectNode_ = nullptr;
     Sprite* flash_ = nullptr;
-    /// Held from the start, so that a cheer never waits for its picture to be read.
-    std::vector<TexturePtr> cheerPictures_;
+    /// The cheers' and the result's, decoded from the start, so that neither waits for its pictures.
+    textures::Preloaded cheerAndResultPictures_;
     std::vector<ParticleBlockExplosion*> bursts_;
     std::size_t nextBurst_ = 0;
 

@@ -19,6 +19,13 @@ enum Z { kFaceZ = 1, kRibbonZ = 99, kMenuZ = 100, kTipZ = 999 };
 /// The video that a rescue costs, shown as on every other video offer; the pause panels' play sign would
 /// promise a plain resume.
 constexpr const char* kRescueIcon = "endLess/video_icon.png";
+constexpr auto kPictures = std::to_array<std::string_view>(
+    {"endLess/bg_stage.png", "endLess/bg_effect.png", "endLess/btnClose.png", "endLess/bg_cry.png",
+     "endLess/bg_smile.png", "endLess/re_stageStars0.png", "endLess/re_stageStars1.png",
+     "endLess/star_cry.png", "endLess/star_smile.png", "endLess/title_fail.png", "endLess/title_success.png",
+     "endLess/bg_shader.png", "bg_gift1.png", "endLess/retryBtn.png", "endLess/retryText.png",
+     "endLess/resultText.png", "endLess/continueText.png", kRescueIcon});
+
 constexpr int kFailuresPerInterstitial = 3;
 constexpr float kStarInterval = 0.4F;
 constexpr float kGrowSeconds = 0.3F;
@@ -31,6 +38,10 @@ void countFailure() {
 }
 
 }  // namespace
+
+std::span<const std::string_view> ResultLayer::pictures() {
+    return kPictures;
+}
 
 bool ResultLayer::init() {
     MainLayer::hideVesko();

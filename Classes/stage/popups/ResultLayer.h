@@ -11,6 +11,8 @@ public:
     static inline bool _isFromEndless = false;
 
     static ResultLayer* create(Kind kind) { return make<ResultLayer>(kind); }
+    /// Every picture that it may show, won or lost.
+    static std::span<const std::string_view> pictures();
     explicit ResultLayer(Kind kind) : kind_(kind) {}
     bool init() override;
     void onEnter() override;
