@@ -134,4 +134,19 @@ TEST_F(Level, TheBadgeOpensItsDialogWithStoredNonsenseClamped) {
     });
 }
 
+TEST_F(Level, OverTheMenuThePopUpCoversTheTitlesButtonWholeThoughItIsStillGrowingIn) {
+    launch.size = {720, 1280};
+    play([](Player& player) {
+        // The button, which holds its picture.
+        Node* titles = player.find("menu_button.png")->getParent();
+        ASSERT_TRUE(dynamic_cast<MenuItem*>(titles));
+        titles->setScale(0);
+        titles->runAction(act::scaleTo(1, 1));
+        hub().ShowLevelUpAwardDial();
+        player.wait(2);
+        EXPECT_LE(player.find("t_bg.png")->worldBox().minY(), titles->worldBox().minY())
+            << "the caption shows under the pop-up";
+    });
+}
+
 }  // namespace

@@ -153,7 +153,10 @@ void TAchievementManager::fadeButtonOut(float seconds) {
 
 std::optional<Rect> TAchievementManager::buttonBox() const {
     if (!buttonMenu || buttonMenu->getChildren().empty()) return std::nullopt;
-    return buttonMenu->getChildren().front()->worldBox();
+    const Node* button = buttonMenu->getChildren().front();
+    const Size size = button->getContentSize();
+    const Vec2 lowerLeft = button->getPosition() - button->getAnchorPoint() * size.topRight();
+    return buttonMenu->toWorld()(Rect{lowerLeft, size});
 }
 
 void TAchievementManager::setButtonEnabled(bool enabled) {

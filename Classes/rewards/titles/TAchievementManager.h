@@ -45,7 +45,8 @@ public:
     void setButtonEnabled(bool enabled);
     /// With the menu that it stands beside.
     void fadeButtonOut(float seconds);
-    /// In the world; none while the menu is not up.
+    /// In the world, as it lies once it has grown in, since a pop-up may open while it grows; none while the
+    /// menu is not up.
     std::optional<Rect> buttonBox() const;
 
 private:
