@@ -25,9 +25,16 @@ TEST_P(Tour, NoScreenLacksAPictureSoundOrText) {
     }
 }
 
+/// Names the cases after their languages.
+std::string languageName(const testing::TestParamInfo<DeviceLanguage>& info) {
+    constexpr std::array kNames{"English", "ChineseMainland", "ChineseElsewhere"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Tour,
                          testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland,
-                                         DeviceLanguage::ChineseElsewhere));
+                                         DeviceLanguage::ChineseElsewhere),
+                         languageName);
 
 /// Where a player taps: a button's middle, and just inside its corners, by this share of its size but no
 /// more than a fingertip.
@@ -139,7 +146,8 @@ TEST_P(TapTour, TheButtonOnTopAnswersATapAnywhereOnItAndNoneThatACoverHides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TapTour,
-                         testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland));
+                         testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland),
+                         languageName);
 
 /// Each key with the printf conversions of its text, in order.
 std::map<std::string, std::string> placeholdersOf(const std::string& file) {
