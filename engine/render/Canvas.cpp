@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <utility>
 
 namespace engine {
@@ -65,8 +66,10 @@ void Canvas::quad(const Pen& pen, const TexturePtr& texture, const std::array<Ve
     const std::array placed{map(corners[0]), map(corners[1]), map(corners[2]), map(corners[3])};
     if (misses(placed, clips_.back().scissor)) return;
 
-    ++batchFor(texture, pen.shader).quads;
+    Batch& batch = batchFor(texture, pen.shader);
+    ++batch.quads;
     const auto color = vertexColor(pen);
+    describe(batch, placed, uv, color[3]);
     vertices_.insert(vertices_.end(), {{placed[0], {uv.minX(), uv.minY()}, color},
                                        {placed[1], {uv.maxX(), uv.minY()}, color},
                                        {placed[2], {uv.minX(), uv.maxY()}, color},
@@ -120,6 +123,15 @@ Batch& Canvas::batchFor(const TexturePtr& texture, Shader shader) {
         }
     }
     return batches_.emplace_back(Batch{.texture = texture, .shader = shader, .clip = clips_.back()});
+}
+
+void Canvas::describe(Batch& batch, const std::array<Vec2, 4>& placed, const Rect& uv, std::uint8_t alpha) {
+    batch.opaque = batch.opaque && alpha == kOpaque && batch.texture->opaque();
+    // The first corner's edges run along the picture's width and height.
+    const float texelsWide = std::abs(uv.size.width) * static_cast<float>(batch.texture->pixelsWide());
+    const float texelsHigh = std::abs(uv.size.height) * static_cast<float>(batch.texture->pixelsHigh());
+    batch.reduced = batch.reduced || glm::distance(placed[0], placed[1]) < texelsWide ||
+                    glm::distance(placed[0], placed[2]) < texelsHigh;
 }
 
 void Canvas::printStill(const TexturePtr& texture, Shader shader, std::span<const Vertex> corners) {

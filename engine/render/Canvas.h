@@ -56,6 +56,10 @@ struct Batch {
     int quads = 0;
     /// Stencil bits to clear first.
     std::uint8_t clearBits = 0;
+    /// Every quad hides what is behind it, so that it needs no blending.
+    bool opaque = true;
+    /// Some quad is drawn smaller than its picture, so that it needs the picture's smaller levels.
+    bool reduced = false;
 
     bool operator==(const Batch&) const = default;
 };
@@ -97,6 +101,8 @@ public:
 
 private:
     Batch& batchFor(const TexturePtr& texture, Shader shader);
+    /// Notes what drawing this quad asks of its batch.
+    static void describe(Batch& batch, const std::array<Vec2, 4>& placed, const Rect& uv, std::uint8_t alpha);
     void printStill(const TexturePtr& texture, Shader shader, std::span<const Vertex> corners);
 
     Size size_;

@@ -171,7 +171,8 @@ void GlDevice::upload(Texture& texture) const {
     uploadLevel(0, texture.image_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    texture.deviceHasLevels_ = mipmapped;
     // The levels come made: a software device compiles a program for each new size that it is asked to halve.
     for (std::size_t level = 0; mipmapped && level < texture.smaller_.size(); ++level)
         uploadLevel(static_cast<int>(level) + 1, texture.smaller_[level]);
@@ -194,6 +195,8 @@ int GlDevice::draw(const Canvas& canvas, const Viewport& viewport) const {
         if (batch.quads == 0) continue;
 
         glBindTexture(GL_TEXTURE_2D, batch.texture->deviceName_);
+        sampleLevels(*batch.texture, batch.reduced);
+        (batch.opaque ? glDisable : glEnable)(GL_BLEND);
         pointAtVertices(firstQuad);
         glDrawElements(GL_TRIANGLES, batch.quads * static_cast<int>(kQuadTriangles.size()), GL_UNSIGNED_SHORT,
                        nullptr);
@@ -201,6 +204,16 @@ int GlDevice::draw(const Canvas& canvas, const Viewport& viewport) const {
         ++drawCalls;
     }
     return drawCalls;
+}
+
+/// A picture drawn at its size or larger is sampled from its own level alone, whichever filter is set:
+/// without the smaller levels a software device need not work out, pixel by pixel, which level each one
+/// takes.
+void GlDevice::sampleLevels(Texture& texture, bool reduced) {
+    const bool levels = reduced && texture.deviceHasLevels_;
+    if (levels == texture.deviceSamplesLevels_) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    texture.deviceSamplesLevels_ = levels;
 }
 
 void GlDevice::use(const Batch& batch, Size canvasSize) const {

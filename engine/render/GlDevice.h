@@ -42,6 +42,7 @@ private:
     void createBuffers();
     void upload(Texture& texture) const;
     void use(const Batch& batch, Size canvasSize) const;
+    static void sampleLevels(Texture& texture, bool reduced);
 
     Program textured_;
     Program gray_;

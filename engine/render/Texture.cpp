@@ -37,6 +37,13 @@ void premultiply(Image& image) {
     }
 }
 
+bool isOpaque(const Image& image) {
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += kBytesPerPixel) {
+        if (image.pixels[alpha] != kOpaque) return false;
+    }
+    return true;
+}
+
 std::optional<Image> decode(const std::string& bytes) {
     const png::Surface loaded = png::decode(bytes);
     if (!loaded) return std::nullopt;
@@ -85,7 +92,10 @@ TexturePtr land(const std::string& path) {
 }  // namespace
 
 Texture::Texture(Image image, std::string name, std::vector<Image> smaller)
-    : image_(std::move(image)), smaller_(std::move(smaller)), name_(std::move(name)) {
+    : image_(std::move(image)),
+      smaller_(std::move(smaller)),
+      name_(std::move(name)),
+      opaque_(isOpaque(image_)) {
     bytesAlive += bytes();
 }
 

@@ -30,6 +30,8 @@ public:
     int pixelsHigh() const { return image_.height; }
     /// In points.
     Size size() const;
+    /// Every pixel's alpha is whole: what is behind it does not show through.
+    bool opaque() const { return opaque_; }
     std::size_t bytes() const;
 
     /// The size of all textures alive.
@@ -42,7 +44,11 @@ private:
     /// Halved again and again, for drawing it smaller.
     std::vector<Image> smaller_;
     std::string name_;
+    bool opaque_ = false;
     unsigned deviceName_ = 0;
+    /// Whether the device holds the smaller levels, and samples them now.
+    bool deviceHasLevels_ = false;
+    bool deviceSamplesLevels_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -124,6 +124,53 @@ TEST_F(Drawing, APictureDrawnSmallerShowsTheMeanOfWhatItCovers) {
     EXPECT_NEAR(mean[2], 64, 3);
 }
 
+TEST_F(Drawing, OnlyWhatHidesAllBehindItIsDrawnWithoutBlending) {
+    const auto flagBatch = [&] {
+        const auto& batches = director().record({kSide, kSide}).batches();
+        const auto found = std::ranges::find_if(
+            batches, [&](const Batch& batch) { return batch.texture && batch.texture->name() == flag; });
+        EXPECT_NE(found, batches.end());
+        return found == batches.end() ? Batch{} : *found;
+    };
+    stage->addChild(ColorLayer::create({0, 0, 255}, kOpaque, {kSide, kSide}));
+    stage->add(Sprite::create(flag), {20, 50});
+    Node* const faded = stage->add(Sprite::create(flag), {60, 50});
+    faded->setOpacity(128);
+    // One call for both, so that the faded one makes the whole batch blend.
+    EXPECT_EQ(draw(), 2);
+    EXPECT_FALSE(flagBatch().opaque);
+    EXPECT_EQ(at(20, 55), kRed);
+    const Rgba blended = at(60, 55);
+    EXPECT_NEAR(blended[0], 128, 1);
+    EXPECT_NEAR(blended[2], 127, 1);
+
+    faded->removeFromParent();
+    draw();
+    EXPECT_TRUE(flagBatch().opaque);
+    EXPECT_EQ(at(20, 55), kRed);
+    EXPECT_EQ(at(20, 45), kBlue);
+
+    drive::Picture holed{{4, 4}, std::vector(16, kRed)};
+    holed.pixels[5] = {0, 0, 0, 0};
+    ASSERT_TRUE(holed.savePng(folder / "holed.png"));
+    EXPECT_FALSE(textures::require(folder / "holed.png")->opaque());
+    EXPECT_TRUE(textures::require(flag)->opaque());
+}
+
+TEST_F(Drawing, OnlyAPictureDrawnSmallerThanItsPixelsAsksForItsSmallerLevels) {
+    const auto reduced = [&](float scale, float angle) {
+        stage->removeAllChildren();
+        stage->add(Sprite::create(flag), {50, 50})->setScale(scale);
+        stage->getChildren().back()->setRotation(angle);
+        return director().record({kSide, kSide}).batches().back().reduced;
+    };
+    EXPECT_FALSE(reduced(1, 0));
+    EXPECT_FALSE(reduced(1, 45));
+    EXPECT_FALSE(reduced(2.5F, 0));
+    EXPECT_TRUE(reduced(0.9F, 0));
+    EXPECT_TRUE(reduced(0.28F, 30));
+}
+
 TEST_F(Drawing, PicturesPreloadedOnAWorkerAreCachedAndHeld) {
     const textures::Preloaded ahead({flag, folder / "absent.png"});
     awaitJobs();
