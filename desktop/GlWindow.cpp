@@ -20,6 +20,15 @@ void askForGles2() {
 
 std::unique_ptr<GlWindow> GlWindow::open(PixelSize size, Uint32 flags) {
     askForGles2();
+    // On X11 an EGL window can keep its pixels from one frame to the next, so that a frame that changed a
+    // little is drawn only where it changed. Without EGL, or if the environment says so, GLX it is.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
+    if (auto made = tryToOpen(size, flags)) return made;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+    return tryToOpen(size, flags);
+}
+
+std::unique_ptr<GlWindow> GlWindow::tryToOpen(PixelSize size, Uint32 flags) {
     auto made = std::make_unique<GlWindow>();
     made->window_.reset(SDL_CreateWindow("Kelvara", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          size.width, size.height, flags | SDL_WINDOW_OPENGL));

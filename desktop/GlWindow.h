@@ -20,6 +20,8 @@ public:
     PixelSize drawableSize() const;
 
 private:
+    static std::unique_ptr<GlWindow> tryToOpen(PixelSize size, Uint32 flags);
+
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
 };

@@ -119,9 +119,10 @@ void GameWindow::showFrame() {
     for (int steps = pacer_.takeSteps(StepPacer::Clock::now()); steps > 0; --steps) host_.step();
     const Viewport viewport = letterbox(frame_, window_.drawableSize());
     const Canvas& canvas = director().record({viewport.width, viewport.height});
-    if (!redraws_.due(canvas, viewport)) return;
+    const auto changes = redraws_.due(canvas, viewport, surface_.age());
+    if (!changes) return;
     GlDevice::get().upload(canvas);
-    GlDevice::get().draw(canvas, viewport);
+    GlDevice::get().draw(canvas, viewport, *changes);
     SDL_GL_SwapWindow(window_.handle());
 }
 

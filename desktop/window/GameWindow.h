@@ -3,6 +3,7 @@
 #include "desktop/GlWindow.h"
 #include "desktop/host/Host.h"
 #include "desktop/window/Redraws.h"
+#include "desktop/window/SurfaceMemory.h"
 #include "engine/core/StepPacer.h"
 
 namespace desktop {
@@ -28,6 +29,7 @@ private:
     Host host_;
     engine::StepPacer pacer_{engine::StepPacer::Clock::now()};
     Redraws redraws_;
+    SurfaceMemory surface_;
     bool closed_ = false;
 };
 

@@ -21,6 +21,23 @@ Rect Rect::intersection(const Rect& other) const {
     return {low, {std::max(high.x - low.x, 0.0F), std::max(high.y - low.y, 0.0F)}};
 }
 
+bool PixelBox::overlaps(const PixelBox& other) const {
+    return x < other.maxX() && other.x < maxX() && y < other.maxY() && other.y < maxY();
+}
+
+PixelBox PixelBox::bounds(const PixelBox& other) const {
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+}
+
+PixelBox PixelBox::intersection(const PixelBox& other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    return {left, bottom, std::max(std::min(maxX(), other.maxX()) - left, 0),
+            std::max(std::min(maxY(), other.maxY()) - bottom, 0)};
+}
+
 Rect Affine::operator()(const Rect& rect) const {
     const Vec2 extent = glm::abs(xAxis * rect.size.width) + glm::abs(yAxis * rect.size.height);
     return Rect::around((*this)(rect.center()), {extent.x, extent.y});

@@ -49,6 +49,26 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// A rectangle of whole pixels, counted from the lower left corner.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    int maxX() const { return x + width; }
+    int maxY() const { return y + height; }
+    long long area() const { return static_cast<long long>(width) * height; }
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    /// Boxes that only touch do not overlap.
+    bool overlaps(const PixelBox& other) const;
+    /// The smallest box that holds both.
+    PixelBox bounds(const PixelBox& other) const;
+    /// Empty where they do not overlap.
+    PixelBox intersection(const PixelBox& other) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
 /// A map of the plane: where the two axes and the origin go.
 struct Affine {
     Vec2 xAxis{1, 0};

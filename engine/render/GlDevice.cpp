@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <glm/common.hpp>
+#include <limits>
+#include <span>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -81,11 +84,24 @@ void pointAtVertices(std::size_t firstQuad) {
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
 }
 
-void applyClip(const Clip& clip, const Viewport& viewport) {
+/// The pixels of the surface that show these pixels of the canvas, and a few more where they fall between.
+PixelBox onSurface(const Rect& area, Size canvas, const Viewport& viewport) {
+    const float across = static_cast<float>(viewport.width) / canvas.width;
+    const float up = static_cast<float>(viewport.height) / canvas.height;
+    const int left = viewport.x + static_cast<int>(std::floor(area.minX() * across));
+    const int bottom = viewport.y + static_cast<int>(std::floor(area.minY() * up));
+    return {left, bottom, viewport.x + static_cast<int>(std::ceil(area.maxX() * across)) - left,
+            viewport.y + static_cast<int>(std::ceil(area.maxY() * up)) - bottom};
+}
+
+void applyClip(const Clip& clip, const Viewport& viewport, const PixelBox& within) {
     const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
     const Rect& box = clip.scissor;
-    glScissor(viewport.x + whole(box.minX()), viewport.y + whole(box.minY()),
-              whole(box.maxX()) - whole(box.minX()), whole(box.maxY()) - whole(box.minY()));
+    const PixelBox scissor =
+        PixelBox{viewport.x + whole(box.minX()), viewport.y + whole(box.minY()),
+                 whole(box.maxX()) - whole(box.minX()), whole(box.maxY()) - whole(box.minY())}
+            .intersection(within);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
 
     const bool writesStencil = clip.writeBit != 0;
     glColorMask(!writesStencil, !writesStencil, !writesStencil, !writesStencil);
@@ -95,8 +111,21 @@ void applyClip(const Clip& clip, const Viewport& viewport) {
                   clip.testBits);
 }
 
-void clearSurface() {
-    glDisable(GL_SCISSOR_TEST);
+/// The pixels that these quads of the canvas may touch.
+Rect areaOf(std::span<const Vertex> corners) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vertex& corner : corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// Black, and outside the viewport too, where the surface is wider or taller than the frame.
+void clearSurface(const PixelBox* within) {
+    (within ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (within) glScissor(within->x, within->y, within->width, within->height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -180,27 +209,45 @@ void GlDevice::upload(Texture& texture) const {
     texture.smaller_ = std::vector<Image>();
 }
 
-int GlDevice::draw(const Canvas& canvas, const Viewport& viewport) const {
-    clearSurface();
+int GlDevice::draw(const Canvas& canvas, const Viewport& viewport, const Changes& changes) const {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (changes.isEverywhere()) {
+        clearSurface(nullptr);
+        return drawWithin(canvas, viewport, viewport);
+    }
+    int drawCalls = 0;
+    for (const PixelBox& box : changes.boxes()) {
+        const PixelBox within = onSurface({box.x, box.y, box.width, box.height}, canvas.size(), viewport);
+        clearSurface(&within);
+        drawCalls += drawWithin(canvas, viewport, within);
+    }
+    return drawCalls;
+}
+
+/// Every batch in turn, with its clip and this box of the surface both as its scissor.
+int GlDevice::drawWithin(const Canvas& canvas, const Viewport& viewport, const PixelBox& within) const {
     int drawCalls = 0;
     std::size_t firstQuad = 0;
     const Batch* previous = nullptr;
     for (const Batch& batch : canvas.batches()) {
         const bool sameClip = previous && previous->clip == batch.clip;
-        if (!sameClip) applyClip(batch.clip, viewport);
+        if (!sameClip) applyClip(batch.clip, viewport, within);
         if (!sameClip || previous->shader != batch.shader) use(batch, canvas.size());
         previous = &batch;
         if (batch.clearBits != 0) glClear(GL_STENCIL_BUFFER_BIT);
         if (batch.quads == 0) continue;
 
+        const auto corners = std::span(canvas.vertices())
+                                 .subspan(firstQuad * kCornersPerQuad,
+                                          static_cast<std::size_t>(batch.quads) * kCornersPerQuad);
+        firstQuad += batch.quads;
+        if (!onSurface(areaOf(corners), canvas.size(), viewport).overlaps(within)) continue;
         glBindTexture(GL_TEXTURE_2D, batch.texture->deviceName_);
         sampleLevels(*batch.texture, batch.reduced);
         (batch.opaque ? glDisable : glEnable)(GL_BLEND);
-        pointAtVertices(firstQuad);
+        pointAtVertices(firstQuad - batch.quads);
         glDrawElements(GL_TRIANGLES, batch.quads * static_cast<int>(kQuadTriangles.size()), GL_UNSIGNED_SHORT,
                        nullptr);
-        firstQuad += batch.quads;
         ++drawCalls;
     }
     return drawCalls;

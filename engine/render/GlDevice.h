@@ -4,18 +4,12 @@
 #include <vector>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Changes.h"
 
 namespace engine {
 
 /// Pixels of the drawing surface, from its lower left corner.
-struct Viewport {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Viewport&) const = default;
-};
+using Viewport = PixelBox;
 
 /// Draws a canvas through OpenGL ES 2. The host keeps one context, with a stencil buffer, current.
 class GlDevice {
@@ -24,8 +18,10 @@ public:
 
     /// Hands the vertices and any new textures to the device.
     void upload(const Canvas& canvas);
-    /// Clears the surface to black and draws the uploaded canvas. Returns the number of draw calls.
-    int draw(const Canvas& canvas, const Viewport& viewport) const;
+    /// Clears the surface to black and draws the uploaded canvas, or only where it changed: the surface
+    /// must then still show the frame that the changes are counted from. Returns the number of draw calls.
+    int draw(const Canvas& canvas, const Viewport& viewport,
+             const Changes& changes = Changes::everywhere()) const;
 
     /// The device's copy is deleted at the next upload, when a context is sure to be current.
     static void discardTexture(unsigned deviceName);
@@ -41,6 +37,7 @@ private:
     static Program link(const char* fragmentBody);
     void createBuffers();
     void upload(Texture& texture) const;
+    int drawWithin(const Canvas& canvas, const Viewport& viewport, const PixelBox& within) const;
     void use(const Batch& batch, Size canvasSize) const;
     static void sampleLevels(Texture& texture, bool reduced);
 

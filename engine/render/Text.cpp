@@ -210,12 +210,12 @@ Image render(PangoLayout* layout, const TextBlock& block, float scale, Vec2 corn
 }
 
 /// The pixels of the scaled layout that its ink and outline may touch, from its top left.
-struct PixelBox {
+struct InkBox {
     glm::ivec2 low;
     glm::ivec2 size;
 };
 
-PixelBox inkPixels(const Rect& ink, const TextBlock& block, float scale) {
+InkBox inkPixels(const Rect& ink, const TextBlock& block, float scale) {
     const float margin = block.outlineWidth + 1;
     const Vec2 low = glm::floor((ink.origin - margin) * scale) - 1.0F;
     const Vec2 high = glm::ceil((ink.origin + ink.size.topRight() + margin) * scale) + 1.0F;
@@ -223,7 +223,7 @@ PixelBox inkPixels(const Rect& ink, const TextBlock& block, float scale) {
 }
 
 /// In the block's points from its lower left.
-Rect areaOf(const PixelBox& box, float top, float scale) {
+Rect areaOf(const InkBox& box, float top, float scale) {
     const Vec2 low(box.low);
     const Vec2 size(box.size);
     return {low.x / scale, top - (low.y + size.y) / scale, size.x / scale, size.y / scale};
@@ -236,7 +236,7 @@ TextPicture rasterize(const TextBlock& block, float scale) {
 
     const float margin = block.outlineWidth + 1;
     scale = std::min(scale, kLongestSide / (std::max(ink.size.width, ink.size.height) + 4 * margin));
-    const PixelBox box = inkPixels(ink, block, scale);
+    const InkBox box = inkPixels(ink, block, scale);
     return {std::make_shared<Texture>(render(layout.get(), block, scale, Vec2(box.low), box.size), ""),
             {{areaOf(box, topOf(layout.get(), block), scale), {0, 1, 1, -1}}}};
 }
@@ -244,7 +244,7 @@ TextPicture rasterize(const TextBlock& block, float scale) {
 /// Where a character's pictures lie in an atlas, and where its layout alone puts it.
 struct Glyph {
     /// In pixels of the scaled layout of the character alone.
-    PixelBox box;
+    InkBox box;
     /// The layout's point where the character begins on its baseline.
     Vec2 origin;
     /// The atlas's pixels of its outline and of its letter.
@@ -388,7 +388,7 @@ std::optional<TextPicture> composeNumber(const TextBlock& block, float pixelsPer
     const float top = topOf(layout.get(), block);
     const auto place = [&](const Glyph& glyph, int index, glm::ivec2 at) {
         const Vec2 shift = glm::round((originOf(layout.get(), index) - glyph.origin) * pixelsPerPoint);
-        const PixelBox box{glyph.box.low + glm::ivec2(shift), glyph.box.size};
+        const InkBox box{glyph.box.low + glm::ivec2(shift), glyph.box.size};
         picture.pieces.push_back({areaOf(box, top, pixelsPerPoint), uvOf(at, box.size, *atlas->texture)});
     };
     for (const Ink part : {Ink::Outline, Ink::Letters}) {

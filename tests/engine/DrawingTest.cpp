@@ -318,3 +318,47 @@ TEST_F(Drawing, NoDamagedOrForeignPictureHangsOrLoads) {
 }
 
 }  // namespace
+
+// A scene in which something of every kind changes at each step: a picture turning at a fraction of a pixel,
+// one that moves inside a stencil's hole, a fading ornament, a counter, and a clip that scrolls.
+TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatDrawingItWholeShows) {
+    stage->add(Sprite::create(flag), {50, 50})->setScale(5);
+    Node* const turning = stage->add(Sprite::create(flag), {30.3F, 70.6F});
+    ClippingNode* const clip = ClippingNode::create(square(30));
+    clip->setAlphaThreshold(0.5F);
+    stage->add(clip, {55, 10});
+    Node* const inHole = clip->add(Sprite::create(flag), {0, 0});
+    Node* const ornament = stage->add(square(6), {10, 10});
+    ornament->setAmbient(true);
+    Label* const counter = stage->add(Label::create("9", "", 14), {80, 80});
+    counter->setString("10");
+    ScrollView* const scroll = stage->add(ScrollView::create({12, 12}), {5, 40});
+    scroll->getContainer()->addChild(Sprite::create(flag));
+
+    const auto drawn = [&](const Canvas& canvas, const Viewport& viewport, const Changes& changes) {
+        GlDevice::get().upload(canvas);
+        GlDevice::get().draw(canvas, viewport, changes);
+        return drive::readCanvas();
+    };
+    for (const Viewport viewport : {Viewport{0, 0, kSide, kSide}, Viewport{10, 4, 80, 92}}) {
+        const Size pixels(viewport.width, viewport.height);
+        Canvas before = director().record(pixels);
+        for (int change = 1; change <= 6; ++change) {
+            turning->setRotation(static_cast<float>(change) * 13.7F);
+            inHole->setPosition({static_cast<float>(change) * 3.4F, static_cast<float>(change) * 2.2F});
+            ornament->setOpacity(static_cast<std::uint8_t>(255 - change * 40));
+            counter->setString(std::to_string(10 + change));
+            scroll->getContainer()->setPosition({-static_cast<float>(change), 0});
+            const Canvas after = director().record(pixels);
+            const Changes changes = Changes::between(before, after);
+            ASSERT_FALSE(changes.isEverywhere());
+            ASSERT_FALSE(changes.isNowhere());
+
+            drawn(before, viewport, Changes::everywhere());
+            const drive::Picture inParts = drawn(after, viewport, changes);
+            const drive::Picture whole = drawn(after, viewport, Changes::everywhere());
+            EXPECT_TRUE(inParts.pixels == whole.pixels) << "change " << change << " in " << viewport.width;
+            before = after;
+        }
+    }
+}

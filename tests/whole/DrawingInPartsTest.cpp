@@ -1,0 +1,53 @@
+#include "engine/render/GlDevice.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/Canvas.h"
+#include "tools/drive/Screens.h"
+
+namespace {
+
+constexpr desktop::PixelSize kCanvas{320, 480};
+constexpr Viewport kViewport{0, 0, kCanvas.width, kCanvas.height};
+constexpr int kFramesAScreen = 30;
+constexpr int kStepsAFrame = 3;
+
+drive::Picture drawn(const Canvas& canvas, const Changes& changes) {
+    GlDevice::get().upload(canvas);
+    GlDevice::get().draw(canvas, kViewport, changes);
+    return drive::readCanvas();
+}
+
+class DrawingInParts : public GameTest {};
+
+/// As the window draws them: each frame only where it changed over the one before, if anywhere.
+TEST_F(DrawingInParts, EveryScreenLooksAsIfEachFrameWereDrawnWhole) {
+    int framesInParts = 0;
+    for (const auto& [screen, opener] : drive::listedScreens()) {
+        SCOPED_TRACE(screen);
+        play([&](Player& player) {
+            ASSERT_TRUE(drive::openCanvas(kCanvas));
+            player.open(screen);
+            Canvas before = director().record({kCanvas.width, kCanvas.height});
+            drawn(before, Changes::everywhere());
+            int inParts = 0;
+            for (int frame = 0; frame < kFramesAScreen; ++frame) {
+                player.wait(kStepsAFrame / 60.0);
+                const Canvas after = director().record({kCanvas.width, kCanvas.height});
+                const Changes changes = Changes::between(before, after);
+                if (changes.isEverywhere() || changes.isNowhere()) {
+                    drawn(after, Changes::everywhere());
+                } else {
+                    ++inParts;
+                    const drive::Picture inPieces = drawn(after, changes);
+                    ASSERT_TRUE(inPieces.pixels == drawn(after, Changes::everywhere()).pixels)
+                        << "frame " << frame;
+                }
+                before = after;
+            }
+            remember(screen, std::to_string(inParts));
+        });
+        framesInParts += std::stoi(recall(screen).empty() ? "0" : recall(screen));
+    }
+    EXPECT_GT(framesInParts, kFramesAScreen);
+}
+
+}  // namespace
