@@ -35,13 +35,22 @@ PixelBox pixelsUnder(std::span<const Vertex> corners, Size canvas) {
     return box.intersection(canvasBox);
 }
 
-/// Whether the quads that are the same in both batches are drawn the same. What a changed quad asks of its
-/// batch makes no difference to the others: a batch goes without blending only while each of its quads
-/// hides what is behind it, and blending gives such a quad the same pixels; and a batch samples the smaller
-/// levels of its picture for a quad drawn smaller, where a quad drawn at its size or larger takes its
+/// Batches of one kind draw the same quads the same way, whatever else they hold. What a changed quad asks
+/// of its batch makes no difference to the others: a batch goes without blending only while each of its
+/// quads hides what is behind it, and blending gives such a quad the same pixels; and a batch samples the
+/// smaller levels of its picture for a quad drawn smaller, where a quad drawn at its size or larger takes its
 /// pixels from the picture's own level either way.
-bool drawnAlike(const Batch& before, const Batch& after) {
-    return before.texture == after.texture && before.shader == after.shader;
+bool sameKind(const Batch& before, const Batch& after) {
+    return before.texture == after.texture && before.shader == after.shader && before.clip == after.clip &&
+           before.clearBits == after.clearBits;
+}
+
+/// Where each batch's quads begin, and where the last one's end.
+std::vector<std::size_t> firstQuads(const Canvas& canvas) {
+    std::vector<std::size_t> first{0};
+    for (const Batch& batch : canvas.batches())
+        first.push_back(first.back() + static_cast<std::size_t>(batch.quads));
+    return first;
 }
 
 }  // namespace
@@ -52,31 +61,58 @@ Changes Changes::everywhere() {
     return changes;
 }
 
+/// Batches are matched from the first on and from the last back for as long as they are of one kind, so
+/// that a batch that comes or goes between the two changes only where its quads are. Outside the quads of
+/// batches that differ, and of quads that differ in batches that match, both frames draw the same quads in
+/// the same order.
 Changes Changes::between(const Canvas& before, const Canvas& after) {
+    if (before.size() != after.size()) return everywhere();
     const auto& was = before.batches();
     const auto& is = after.batches();
-    if (before.size() != after.size() || was.size() != is.size()) return everywhere();
-    Changes changes;
+    const std::size_t fewer = std::min(was.size(), is.size());
+    std::size_t head = 0;
+    while (head < fewer && sameKind(was[head], is[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < fewer - head && sameKind(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
+
+    const std::vector<std::size_t> wasFirst = firstQuads(before);
+    const std::vector<std::size_t> isFirst = firstQuads(after);
     const auto quadAt = [](const Canvas& canvas, std::size_t quad) {
         return std::span(canvas.vertices()).subspan(quad * 4, 4);
     };
-    std::size_t firstQuad = 0;
-    for (std::size_t batch = 0; batch < was.size(); ++batch) {
-        // Another clip or stencil clear can change pixels that no quad of the batch covers.
-        if (was[batch].clip != is[batch].clip || was[batch].quads != is[batch].quads ||
-            was[batch].clearBits != is[batch].clearBits)
-            return everywhere();
-        const bool redrawn = !drawnAlike(was[batch], is[batch]);
-        const std::size_t quads = static_cast<std::size_t>(is[batch].quads);
-        for (std::size_t quad = firstQuad; quad < firstQuad + quads; ++quad) {
-            const auto wasQuad = quadAt(before, quad);
-            const auto isQuad = quadAt(after, quad);
-            if (!redrawn && std::ranges::equal(wasQuad, isQuad)) continue;
+    Changes changes;
+    const auto addQuads = [&](const Canvas& canvas, std::size_t first, std::size_t end) {
+        for (std::size_t quad = first; quad < end; ++quad)
+            changes.add(pixelsUnder(quadAt(canvas, quad), canvas.size()));
+    };
+    const auto compare = [&](std::size_t wasBatch, std::size_t isBatch) {
+        const std::size_t wasQuads = wasFirst[wasBatch + 1] - wasFirst[wasBatch];
+        const std::size_t isQuads = isFirst[isBatch + 1] - isFirst[isBatch];
+        if (wasQuads != isQuads) {
+            addQuads(before, wasFirst[wasBatch], wasFirst[wasBatch + 1]);
+            addQuads(after, isFirst[isBatch], isFirst[isBatch + 1]);
+            return;
+        }
+        for (std::size_t quad = 0; quad < isQuads; ++quad) {
+            const auto wasQuad = quadAt(before, wasFirst[wasBatch] + quad);
+            const auto isQuad = quadAt(after, isFirst[isBatch] + quad);
+            if (std::ranges::equal(wasQuad, isQuad)) continue;
             changes.add(pixelsUnder(wasQuad, before.size()));
             changes.add(pixelsUnder(isQuad, after.size()));
         }
-        firstQuad += quads;
-    }
+    };
+    for (std::size_t batch = 0; batch < head; ++batch) compare(batch, batch);
+    for (std::size_t back = 1; back <= tail; ++back) compare(was.size() - back, is.size() - back);
+    // A batch that comes or goes may clear the stencil under pixels that none of its quads covers.
+    const auto clearsStencil = [](const Batch& batch) { return batch.clearBits != 0; };
+    if (std::any_of(was.begin() + static_cast<std::ptrdiff_t>(head),
+                    was.end() - static_cast<std::ptrdiff_t>(tail), clearsStencil) ||
+        std::any_of(is.begin() + static_cast<std::ptrdiff_t>(head),
+                    is.end() - static_cast<std::ptrdiff_t>(tail), clearsStencil))
+        return everywhere();
+    addQuads(before, wasFirst[head], wasFirst[was.size() - tail]);
+    addQuads(after, isFirst[head], isFirst[is.size() - tail]);
+
     long long changed = 0;
     for (const PixelBox& box : changes.boxes_) changed += box.area();
     const double canvasArea = static_cast<double>(after.size().width) * after.size().height;

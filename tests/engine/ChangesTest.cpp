@@ -49,22 +49,37 @@ TEST(Changes, ABatchOfAnotherPictureChangesAllItsQuads) {
               (std::vector<PixelBox>{{89, 89, 6, 6}}));
 }
 
-TEST(Changes, FramesOfAnotherShapeDifferEverywhere) {
-    const Canvas two = squares({{10, 10, 4, 4}, {50, 50, 4, 4}});
-    Canvas clipped;
-    clipped.reset(kCanvas);
-    clipped.pushScissor({0, 0, 60, 60});
-    for (const Rect& area : {Rect(10, 10, 4, 4), Rect(50, 50, 4, 4)})
-        clipped.rect({}, textures::white(), area, {0, 0, 1, 1});
-    clipped.popClip();
-    clipped.rect({}, textures::white(), {90, 90, 4, 4}, {0, 0, 1, 1});
+TEST(Changes, ABatchThatComesOrGoesChangesWhereItsQuadsAreUnlessItClearsTheStencil) {
+    const auto red = std::make_shared<Texture>(Image{1, 1, {255, 0, 0, 255}}, "");
+    const auto drawn = [&](bool clipped, bool stencil) {
+        Canvas canvas;
+        canvas.reset(kCanvas);
+        canvas.rect({}, textures::white(), {10, 10, 4, 4}, {0, 0, 1, 1});
+        if (clipped) canvas.pushScissor({0, 0, 60, 60});
+        if (stencil) {
+            canvas.pushStencil(1);
+            canvas.rect({}, textures::white(), {40, 40, 10, 10}, {0, 0, 1, 1});
+            canvas.applyStencil(false);
+        }
+        if (clipped || stencil) canvas.rect({}, red, {50, 50, 4, 4}, {0, 0, 1, 1});
+        if (stencil) canvas.popClip();
+        if (clipped) canvas.popClip();
+        canvas.rect({}, red, {90, 90, 4, 4}, {0, 0, 1, 1});
+        return canvas;
+    };
+    const Canvas plain = drawn(false, false);
+    EXPECT_EQ(boxesBetween(plain, drawn(true, false)),
+              (std::vector<PixelBox>{{49, 49, 6, 6}}));
+    EXPECT_EQ(boxesBetween(drawn(true, false), plain),
+              (std::vector<PixelBox>{{49, 49, 6, 6}}));
+    EXPECT_TRUE(Changes::between(plain, drawn(false, true)).isEverywhere());
+
     Canvas larger;
     larger.reset({200, 100});
-    for (const Canvas* other : std::array{&clipped, &larger})
-        EXPECT_TRUE(Changes::between(two, *other).isEverywhere());
-    EXPECT_TRUE(Changes::between(two, squares({{10, 10, 4, 4}})).isEverywhere());
+    EXPECT_TRUE(Changes::between(plain, larger).isEverywhere());
     // More than half the canvas is drawn in one pass.
-    EXPECT_TRUE(Changes::between(two, squares({{10, 10, 4, 4}, {0, 0, 80, 80}})).isEverywhere());
+    EXPECT_TRUE(Changes::between(squares({{10, 10, 4, 4}}), squares({{10, 10, 4, 4}, {0, 0, 80, 80}}))
+                    .isEverywhere());
 }
 
 TEST(Changes, QuadsThatReachFarOffTheCanvasChangeOnlyWhatIsOnIt) {

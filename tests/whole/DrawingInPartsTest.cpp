@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr desktop::PixelSize kCanvas{320, 480};
+constexpr desktop::PixelSize kCanvas{240, 360};
 constexpr Viewport kViewport{0, 0, kCanvas.width, kCanvas.height};
-constexpr int kFramesAScreen = 30;
-constexpr int kStepsAFrame = 3;
+constexpr int kFramesAScreen = 12;
+constexpr int kStepsAFrame = 5;
 
 drive::Picture drawn(const Canvas& canvas, const Changes& changes) {
     GlDevice::get().upload(canvas);
