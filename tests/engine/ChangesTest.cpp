@@ -68,10 +68,8 @@ TEST(Changes, ABatchThatComesOrGoesChangesWhereItsQuadsAreUnlessItClearsTheStenc
         return canvas;
     };
     const Canvas plain = drawn(false, false);
-    EXPECT_EQ(boxesBetween(plain, drawn(true, false)),
-              (std::vector<PixelBox>{{49, 49, 6, 6}}));
-    EXPECT_EQ(boxesBetween(drawn(true, false), plain),
-              (std::vector<PixelBox>{{49, 49, 6, 6}}));
+    EXPECT_EQ(boxesBetween(plain, drawn(true, false)), (std::vector<PixelBox>{{49, 49, 6, 6}}));
+    EXPECT_EQ(boxesBetween(drawn(true, false), plain), (std::vector<PixelBox>{{49, 49, 6, 6}}));
     EXPECT_TRUE(Changes::between(plain, drawn(false, true)).isEverywhere());
 
     Canvas larger;
