@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/render/GlDevice.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/Canvas.h"
@@ -44,6 +47,12 @@ TEST_F(DrawingInParts, EveryScreenLooksAsIfEachFrameWereDrawnWhole) {
                 before = after;
             }
             remember(screen, std::to_string(inParts));
+            EXPECT_THAT(missingResources(), testing::IsEmpty());
+            // At the exit of a process that has drawn through the GL driver, LeakSanitizer now and then reads
+            // a range of dynamic thread storage that is not there, and stops with a fatal error. The tours
+            // look for leaks on the same screens, without drawing them.
+            std::fflush(nullptr);
+            std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
         });
         framesInParts += std::stoi(recall(screen).empty() ? "0" : recall(screen));
     }
