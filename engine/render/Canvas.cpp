@@ -4,6 +4,7 @@
 #include <bit>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -46,6 +47,16 @@ void fold(std::uint64_t& print, const Clip& clip) {
 }
 
 }  // namespace
+
+Rect areaOf(std::span<const Vertex> corners) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vertex& corner : corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
 
 Shader shaderForKey(std::string_view key) {
     return key == "ShaderPositionTextureGray" ? Shader::Gray : Shader::TextureColor;

@@ -35,6 +35,9 @@ struct Vertex {
     bool operator==(const Vertex&) const = default;
 };
 
+/// The box around these corners, in the canvas's pixels.
+Rect areaOf(std::span<const Vertex> corners);
+
 /// Which pixels a batch may touch.
 struct Clip {
     Rect scissor;
@@ -68,6 +71,7 @@ struct Batch {
 class Canvas {
 public:
     static constexpr int kMaxQuadsPerBatch = 16384;
+    static constexpr int kCornersPerQuad = 4;
 
     /// Begins an empty frame of that many pixels.
     void reset(Size pixels);

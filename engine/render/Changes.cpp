@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,26 +13,23 @@ namespace {
 /// Past this share of the canvas one pass over all of it costs less than several over parts.
 constexpr double kMostShareDrawnInParts = 0.5;
 
+/// Where an edge is taken to be when it lies farther off the canvas, so that it still makes a whole pixel.
+constexpr float kFarthestEdge = 1e9F;
+
 /// The whole pixels that a quad may touch, with one to spare on every side, within the canvas.
 PixelBox pixelsUnder(std::span<const Vertex> corners, Size canvas) {
-    Vec2 low = corners.front().position;
-    Vec2 high = low;
-    for (const Vertex& corner : corners) {
-        low = glm::min(low, corner.position);
-        high = glm::max(high, corner.position);
-    }
+    const Rect area = areaOf(corners);
     const auto whole = [](float edge, float spare) {
-        // Far off the canvas, or not a number: clamped below all the same.
-        const float bounded = std::clamp(edge + spare, -1e9F, 1e9F);
-        return std::isnan(bounded) ? 0
-                                   : static_cast<int>(spare < 0 ? std::floor(bounded) : std::ceil(bounded));
+        const float bounded = std::clamp(edge + spare, -kFarthestEdge, kFarthestEdge);
+        if (std::isnan(bounded)) return 0;
+        return static_cast<int>(spare < 0 ? std::floor(bounded) : std::ceil(bounded));
     };
     const PixelBox canvasBox{0, 0, static_cast<int>(std::ceil(canvas.width)),
                              static_cast<int>(std::ceil(canvas.height))};
-    const int left = whole(low.x, -1);
-    const int bottom = whole(low.y, -1);
-    const PixelBox box{left, bottom, std::max(whole(high.x, 1) - left, 0),
-                       std::max(whole(high.y, 1) - bottom, 0)};
+    const int left = whole(area.minX(), -1);
+    const int bottom = whole(area.minY(), -1);
+    const PixelBox box{left, bottom, std::max(whole(area.maxX(), 1) - left, 0),
+                       std::max(whole(area.maxY(), 1) - bottom, 0)};
     return box.intersection(canvasBox);
 }
 
@@ -53,6 +51,63 @@ std::vector<std::size_t> firstQuads(const Canvas& canvas) {
     return first;
 }
 
+/// How many batches match from the first on, and from the last back, for as long as they are of one kind.
+std::pair<std::size_t, std::size_t> matchingEnds(const std::vector<Batch>& was,
+                                                 const std::vector<Batch>& is) {
+    const std::size_t fewer = std::min(was.size(), is.size());
+    std::size_t head = 0;
+    while (head < fewer && sameKind(was[head], is[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < fewer - head && sameKind(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
+    return {head, tail};
+}
+
+/// The quads of one frame's batches, and where they lie.
+class Quads {
+public:
+    explicit Quads(const Canvas& canvas) : canvas_(canvas), first_(firstQuads(canvas)) {}
+
+    std::size_t count(std::size_t batch) const { return first_[batch + 1] - first_[batch]; }
+    std::span<const Vertex> quad(std::size_t batch, std::size_t index) const {
+        return std::span(canvas_.vertices())
+            .subspan((first_[batch] + index) * Canvas::kCornersPerQuad, Canvas::kCornersPerQuad);
+    }
+    PixelBox pixelsUnder(std::size_t batch, std::size_t index) const {
+        return engine::pixelsUnder(quad(batch, index), canvas_.size());
+    }
+    /// Where every quad of these batches lies.
+    void addAll(Changes& changes, std::size_t firstBatch, std::size_t endBatch) const {
+        for (std::size_t batch = firstBatch; batch < endBatch; ++batch) {
+            for (std::size_t index = 0; index < count(batch); ++index) changes.add(pixelsUnder(batch, index));
+        }
+    }
+
+private:
+    const Canvas& canvas_;
+    std::vector<std::size_t> first_;
+};
+
+/// Two batches of one kind change where their quads differ, or wherever they lie if they have not as many.
+void compare(const Quads& was, std::size_t wasBatch, const Quads& is, std::size_t isBatch, Changes& changes) {
+    if (was.count(wasBatch) != is.count(isBatch)) {
+        was.addAll(changes, wasBatch, wasBatch + 1);
+        is.addAll(changes, isBatch, isBatch + 1);
+        return;
+    }
+    for (std::size_t index = 0; index < is.count(isBatch); ++index) {
+        if (std::ranges::equal(was.quad(wasBatch, index), is.quad(isBatch, index))) continue;
+        changes.add(was.pixelsUnder(wasBatch, index));
+        changes.add(is.pixelsUnder(isBatch, index));
+    }
+}
+
+/// A batch that comes or goes may clear the stencil under pixels that none of its quads covers.
+bool clearsStencilBetween(const std::vector<Batch>& batches, std::size_t head, std::size_t tail) {
+    return std::any_of(batches.begin() + static_cast<std::ptrdiff_t>(head),
+                       batches.end() - static_cast<std::ptrdiff_t>(tail),
+                       [](const Batch& batch) { return batch.clearBits != 0; });
+}
+
 }  // namespace
 
 Changes Changes::everywhere() {
@@ -67,51 +122,20 @@ Changes Changes::everywhere() {
 /// the same order.
 Changes Changes::between(const Canvas& before, const Canvas& after) {
     if (before.size() != after.size()) return everywhere();
-    const auto& was = before.batches();
-    const auto& is = after.batches();
-    const std::size_t fewer = std::min(was.size(), is.size());
-    std::size_t head = 0;
-    while (head < fewer && sameKind(was[head], is[head])) ++head;
-    std::size_t tail = 0;
-    while (tail < fewer - head && sameKind(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
-
-    const std::vector<std::size_t> wasFirst = firstQuads(before);
-    const std::vector<std::size_t> isFirst = firstQuads(after);
-    const auto quadAt = [](const Canvas& canvas, std::size_t quad) {
-        return std::span(canvas.vertices()).subspan(quad * 4, 4);
-    };
-    Changes changes;
-    const auto addQuads = [&](const Canvas& canvas, std::size_t first, std::size_t end) {
-        for (std::size_t quad = first; quad < end; ++quad)
-            changes.add(pixelsUnder(quadAt(canvas, quad), canvas.size()));
-    };
-    const auto compare = [&](std::size_t wasBatch, std::size_t isBatch) {
-        const std::size_t wasQuads = wasFirst[wasBatch + 1] - wasFirst[wasBatch];
-        const std::size_t isQuads = isFirst[isBatch + 1] - isFirst[isBatch];
-        if (wasQuads != isQuads) {
-            addQuads(before, wasFirst[wasBatch], wasFirst[wasBatch + 1]);
-            addQuads(after, isFirst[isBatch], isFirst[isBatch + 1]);
-            return;
-        }
-        for (std::size_t quad = 0; quad < isQuads; ++quad) {
-            const auto wasQuad = quadAt(before, wasFirst[wasBatch] + quad);
-            const auto isQuad = quadAt(after, isFirst[isBatch] + quad);
-            if (std::ranges::equal(wasQuad, isQuad)) continue;
-            changes.add(pixelsUnder(wasQuad, before.size()));
-            changes.add(pixelsUnder(isQuad, after.size()));
-        }
-    };
-    for (std::size_t batch = 0; batch < head; ++batch) compare(batch, batch);
-    for (std::size_t back = 1; back <= tail; ++back) compare(was.size() - back, is.size() - back);
-    // A batch that comes or goes may clear the stencil under pixels that none of its quads covers.
-    const auto clearsStencil = [](const Batch& batch) { return batch.clearBits != 0; };
-    if (std::any_of(was.begin() + static_cast<std::ptrdiff_t>(head),
-                    was.end() - static_cast<std::ptrdiff_t>(tail), clearsStencil) ||
-        std::any_of(is.begin() + static_cast<std::ptrdiff_t>(head),
-                    is.end() - static_cast<std::ptrdiff_t>(tail), clearsStencil))
+    const auto& wasBatches = before.batches();
+    const auto& isBatches = after.batches();
+    const auto [head, tail] = matchingEnds(wasBatches, isBatches);
+    if (clearsStencilBetween(wasBatches, head, tail) || clearsStencilBetween(isBatches, head, tail))
         return everywhere();
-    addQuads(before, wasFirst[head], wasFirst[was.size() - tail]);
-    addQuads(after, isFirst[head], isFirst[is.size() - tail]);
+
+    const Quads was(before);
+    const Quads is(after);
+    Changes changes;
+    for (std::size_t batch = 0; batch < head; ++batch) compare(was, batch, is, batch, changes);
+    for (std::size_t back = 1; back <= tail; ++back)
+        compare(was, wasBatches.size() - back, is, isBatches.size() - back, changes);
+    was.addAll(changes, head, wasBatches.size() - tail);
+    is.addAll(changes, head, isBatches.size() - tail);
 
     long long changed = 0;
     for (const PixelBox& box : changes.boxes_) changed += box.area();

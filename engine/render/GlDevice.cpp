@@ -16,7 +16,7 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
-constexpr int kCornersPerQuad = 4;
+constexpr int kCornersPerQuad = Canvas::kCornersPerQuad;
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 2, 1, 3};
 
 constexpr const char* kVertexShader = R"(
@@ -109,17 +109,6 @@ void applyClip(const Clip& clip, const Viewport& viewport, const PixelBox& withi
     (writesStencil || clip.testBits != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
     glStencilFunc(writesStencil ? GL_ALWAYS : GL_EQUAL, writesStencil ? clip.writeBit : clip.testValue,
                   clip.testBits);
-}
-
-/// The pixels that these quads of the canvas may touch.
-Rect areaOf(std::span<const Vertex> corners) {
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
-    for (const Vertex& corner : corners) {
-        low = glm::min(low, corner.position);
-        high = glm::max(high, corner.position);
-    }
-    return {low, {high.x - low.x, high.y - low.y}};
 }
 
 /// Black, and outside the viewport too, where the surface is wider or taller than the frame.
