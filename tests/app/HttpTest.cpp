@@ -36,7 +36,11 @@ protected:
     }
 
     /// It arrives in many chunks, and a reader that stops at a zero byte loses most of it.
-    const std::string longBody = std::string("a\0b", 3) + std::string(200'000, 'c');
+    const std::string longBody = [] {
+        std::string body("a\0b", 3);
+        body.append(200'000, 'c');
+        return body;
+    }();
     LoopbackServer server;
     std::vector<std::string> answers;
 };
