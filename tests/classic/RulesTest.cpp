@@ -35,6 +35,9 @@ TEST(ClassicRules, AmongEqualGroupsTheHighestThenTheLeftmostIsTheLargest) {
 TEST(ClassicRules, StarsPackDownAndColumnsPackLeftInOrder) {
     EXPECT_EQ(afterMoves({"R.", ".B", "G.", ".Y"}, fallingMoves), (Rows{"RB", "GY"}));
     EXPECT_EQ(afterMoves({"...G..", "R..B.Y"}, closingMoves), (Rows{".G.", "RBY"}));
+    // A column as tall as the board moves whole, its top star too.
+    const Rows tallColumn(kBoardSide, ".GB");
+    EXPECT_EQ(afterMoves(tallColumn, closingMoves), Rows(kBoardSide, "GB"));
 }
 
 TEST(ClassicRules, ThePropsSuggestTheStarThatKeepsMostApart) {

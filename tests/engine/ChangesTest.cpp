@@ -1,6 +1,6 @@
 #include "engine/render/Changes.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <limits>
 
@@ -78,6 +78,21 @@ TEST(Changes, ABatchThatComesOrGoesChangesWhereItsQuadsAreUnlessItClearsTheStenc
     // More than half the canvas is drawn in one pass.
     EXPECT_TRUE(Changes::between(squares({{10, 10, 4, 4}}), squares({{10, 10, 4, 4}, {0, 0, 80, 80}}))
                     .isEverywhere());
+}
+
+TEST(Changes, ABatchDrawnAgainAfterOneThatCameChangesWhereItLies) {
+    // A veil drawn twice shows darker than once: the second is no copy of the first.
+    const auto red = std::make_shared<Texture>(Image{1, 1, {255, 0, 0, 255}}, "");
+    const Pen veil{.color = {0, 0, 0, 0.5F}};
+    Canvas once;
+    once.reset(kCanvas);
+    once.rect(veil, textures::white(), {10, 10, 4, 4}, {0, 0, 1, 1});
+    Canvas twice = once;
+    twice.rect({}, red, {50, 50, 4, 4}, {0, 0, 1, 1});
+    twice.rect(veil, textures::white(), {10, 10, 4, 4}, {0, 0, 1, 1});
+    const std::vector<PixelBox> both{{9, 9, 6, 6}, {49, 49, 6, 6}};
+    EXPECT_THAT(boxesBetween(once, twice), testing::UnorderedElementsAreArray(both));
+    EXPECT_THAT(boxesBetween(twice, once), testing::UnorderedElementsAreArray(both));
 }
 
 TEST(Changes, QuadsThatReachFarOffTheCanvasChangeOnlyWhatIsOnIt) {

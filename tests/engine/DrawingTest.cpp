@@ -32,6 +32,13 @@ protected:
             std::ranges::count_if(screen_.pixels, [&](const Rgba& pixel) { return matches(pixel[0]); }));
     }
     static Node* square(int side) { return ColorLayer::create({255, 0, 0}, kOpaque, {side, side}); }
+    /// What the device shows after drawing the canvas where it changed, or everywhere.
+    static drive::Picture drawnOnDevice(const Canvas& canvas, const Viewport& viewport,
+                                        const Changes& changes) {
+        GlDevice::get().upload(canvas);
+        GlDevice::get().draw(canvas, viewport, changes);
+        return drive::readCanvas();
+    }
     const drive::Picture& screen() const { return screen_; }
 
     TempFolder folder;
@@ -110,6 +117,18 @@ TEST(Mipmaps, EachLevelHalvesTheOneAboveDownToOnePixel) {
     EXPECT_EQ(std::pair(levels[1].width, levels[1].height), std::pair(1, 1));
     EXPECT_EQ(levels[1].pixels, (std::vector<std::uint8_t>{217, 217, 217, 217}));
     EXPECT_TRUE(smallerLevels(levels[1]).empty());
+}
+
+TEST(Mipmaps, APictureOnePixelWideAveragesDownItsColumnAlone) {
+    // A grey ramp in a buffer that ends with the picture, so that a read past it is an overflow.
+    Image column{1, 5, {}};
+    for (const std::uint8_t grey : {0, 40, 80, 120, 250}) column.pixels.insert(column.pixels.end(), 4, grey);
+    column.pixels.shrink_to_fit();
+    const std::vector<Image> levels = smallerLevels(column);
+    ASSERT_EQ(levels.size(), 2);
+    EXPECT_EQ(std::pair(levels[0].width, levels[0].height), std::pair(1, 2));
+    EXPECT_EQ(levels[0].pixels, (std::vector<std::uint8_t>{20, 20, 20, 20, 100, 100, 100, 100}));
+    EXPECT_EQ(levels[1].pixels, (std::vector<std::uint8_t>{60, 60, 60, 60}));
 }
 
 TEST_F(Drawing, APictureDrawnSmallerShowsTheMeanOfWhatItCovers) {
@@ -302,8 +321,13 @@ TEST_F(Drawing, NoDamagedOrForeignPictureHangsOrLoads) {
         garbled[at] ^= 0x10;
         damaged.emplace_back(fmt::format("byte {} garbled", at), garbled);
     }
-    ASSERT_TRUE((drive::Picture{{4097, 1}, std::vector(4097, kRed)}.savePng(folder / "wide.png")));
-    damaged.emplace_back("wider than any texture", folder.read("wide.png"));
+    const auto line = [&](desktop::PixelSize size) {
+        const auto pixels = static_cast<std::size_t>(size.width) * size.height;
+        EXPECT_TRUE((drive::Picture{size, std::vector(pixels, kRed)}.savePng(folder / "line.png")));
+        return folder.read("line.png");
+    };
+    damaged.emplace_back("wider than any texture", line({4097, 1}));
+    damaged.emplace_back("taller than any texture", line({1, 4097}));
 
     // The decoder loops for good on some of these: a hang ends the test program.
     constexpr unsigned kSecondsForAll = 20;
@@ -315,6 +339,12 @@ TEST_F(Drawing, NoDamagedOrForeignPictureHangsOrLoads) {
     }
     alarm(0);
     EXPECT_NE(textures::load(flag), nullptr);
+    // As long a side as a texture may have still loads.
+    for (const desktop::PixelSize size : {desktop::PixelSize{4096, 1}, {1, 4096}}) {
+        line(size);
+        EXPECT_NE(textures::load(folder / "line.png"), nullptr) << size.width << " x " << size.height;
+        textures::remove(folder / "line.png");
+    }
 }
 
 }  // namespace
@@ -335,11 +365,6 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatDrawingItWholeShows) {
     ScrollView* const scroll = stage->add(ScrollView::create({12, 12}), {5, 40});
     scroll->getContainer()->addChild(Sprite::create(flag));
 
-    const auto drawn = [&](const Canvas& canvas, const Viewport& viewport, const Changes& changes) {
-        GlDevice::get().upload(canvas);
-        GlDevice::get().draw(canvas, viewport, changes);
-        return drive::readCanvas();
-    };
     for (const Viewport viewport : {Viewport{0, 0, kSide, kSide}, Viewport{10, 4, 80, 92}}) {
         const Size pixels(viewport.width, viewport.height);
         Canvas before = director().record(pixels);
@@ -354,11 +379,44 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatDrawingItWholeShows) {
             ASSERT_FALSE(changes.isEverywhere());
             ASSERT_FALSE(changes.isNowhere());
 
-            drawn(before, viewport, Changes::everywhere());
-            const drive::Picture inParts = drawn(after, viewport, changes);
-            const drive::Picture whole = drawn(after, viewport, Changes::everywhere());
+            drawnOnDevice(before, viewport, Changes::everywhere());
+            const drive::Picture inParts = drawnOnDevice(after, viewport, changes);
+            const drive::Picture whole = drawnOnDevice(after, viewport, Changes::everywhere());
             EXPECT_TRUE(inParts.pixels == whole.pixels) << "change " << change << " in " << viewport.width;
             before = after;
+        }
+    }
+}
+
+// A quad that covers a pixel only in part is drawn in a box that holds that pixel alone: its edges at a
+// quarter and at a half of a pixel, where a centre lies on the edge, inside a viewport at the surface's
+// corner or off it.
+TEST_F(Drawing, APixelAQuadCoversInPartIsDrawnInABoxOfItsOwn) {
+    for (const Viewport viewport : {Viewport{0, 0, kSide, kSide}, Viewport{10, 4, 80, 92}}) {
+        for (const Rect area : {Rect{20.25F, 20.25F, 20.5F, 20.5F}, Rect{20.5F, 20.5F, 20, 20}}) {
+            Canvas nothing;
+            nothing.reset(Size(viewport.width, viewport.height));
+            Canvas quad = nothing;
+            quad.rect({}, textures::white(), area, {0, 0, 1, 1});
+            const drive::Picture whole = drawnOnDevice(quad, viewport, Changes::everywhere());
+            // One pixel wide, each column and row about the quad's edges.
+            for (const int line : {19, 20, 21, 39, 40, 41}) {
+                for (const PixelBox box :
+                     {PixelBox{line, 0, 1, viewport.height}, {0, line, viewport.width, 1}}) {
+                    drawnOnDevice(nothing, viewport, Changes::everywhere());
+                    Changes changes;
+                    changes.add(box);
+                    const drive::Picture inParts = drawnOnDevice(quad, viewport, changes);
+                    for (int x = box.x; x < box.maxX(); ++x) {
+                        for (int y = box.y; y < box.maxY(); ++y) {
+                            const int across = viewport.x + x;
+                            const int down = kSide - 1 - (viewport.y + y);
+                            ASSERT_EQ(inParts.at(across, down), whole.at(across, down))
+                                << "at " << x << ", " << y << " of a quad from " << area.minX();
+                        }
+                    }
+                }
+            }
         }
     }
 }

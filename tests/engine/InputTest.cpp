@@ -73,6 +73,10 @@ TEST_F(Touches, AMenuFiresOnlyWhatCanBeSeenAndIsReleasedOn) {
     panel->setVisible(true);
     touch(TouchPhase::Began, {50, 50});
     touch(TouchPhase::Cancelled, {50, 50});
+    // A panel hidden under the finger takes its button with it.
+    touch(TouchPhase::Began, {50, 50});
+    panel->setVisible(false);
+    touch(TouchPhase::Ended, {50, 50});
     EXPECT_THAT(news(), IsEmpty());
     EXPECT_FALSE(item->isPressed());
 }

@@ -1,3 +1,4 @@
+#include "puzzle/select/puzzleManager.h"
 #include "tests/puzzle/PuzzleGame.h"
 
 namespace {
@@ -122,6 +123,28 @@ TEST_F(PuzzleProps, TheExchangeTradesOnlyThePuzzleStarsThatThereAre) {
     withoutGame([] {
         EXPECT_EQ(settings::getInt("awardStarsPuzzle"), 5);
         EXPECT_EQ(settings::getInt("luckystars"), 20 + 3);
+    });
+}
+
+TEST_F(PuzzleProps, TheExchangeTradesTheLastPuzzleStarsThatExactlyPayTheOffer) {
+    struct Case {
+        int row, price;
+        PROPTYPE kind;
+        int count;
+    };
+    play([](Player& player) {
+        player.open("puzzle-exchange");
+        const std::vector<Node*> offers = player.findAll("crazy/btn_exchange.png");
+        for (const auto [row, price, kind, count] : {Case{0, 20, kPropLuckyStars, 3},
+                                                     {1, 30, kPropHammer, 1},
+                                                     {2, 45, kPropBrush, 1},
+                                                     {3, 60, kPropLuckyStars, 12}}) {
+            puzzleManager::getInstance()->puzzleStars = price;
+            const int before = g_mainLayer->getPropNum(kind);
+            player.tap(offers.at(row));
+            EXPECT_EQ(puzzleManager::getInstance()->puzzleStars, 0) << "at " << price;
+            EXPECT_EQ(g_mainLayer->getPropNum(kind), before + count) << "at " << price;
+        }
     });
 }
 
