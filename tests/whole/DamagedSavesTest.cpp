@@ -1,10 +1,20 @@
 // Each save and each data table of the assets, damaged in each way, alone: the game starts, plays through
 // the screens that read it, and keeps what the other files hold.
 
+#include "app/GameConfig.h"
 #include "app/storage/CryptoFile.h"
 #include "classic/hub/MainLayer.h"
 #include "desktop/Options.h"
 #include "engine/io/Database.h"
+#include "events/challenge/Challenge.h"
+#include "events/invite/Invite.h"
+#include "linkstars/data/LevelData.h"
+#include "puzzle/rules/PStageData.h"
+#include "rewards/missions/AchievementManager.h"
+#include "rewards/slots/Solts.h"
+#include "rewards/titles/TAchievementManager.h"
+#include "stage/data/StageTables.h"
+#include "stage/model/GameManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/whole/RandomPlayer.h"
 
@@ -129,7 +139,9 @@ constexpr int kBalance = 77;
 /// menu, and the balance, which another file keeps, is what it was.
 class DamagedFile : public GameTest {
 protected:
-    void playTwiceThrough(const std::vector<const char*>& screens, bool balanceLostAtFirst = false) {
+    /// `check` runs as each launch begins.
+    void playTwiceThrough(const std::vector<const char*>& screens, bool balanceLostAtFirst = false,
+                          const std::function<void()>& check = {}) {
         plant("luckystars", kBalance);
         for (int launch = 0; launch < 2; ++launch) {
             SCOPED_TRACE(fmt::format("launch {}", launch));
@@ -137,6 +149,7 @@ protected:
                 if (!balanceLostAtFirst || launch > 0) {
                     EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), kBalance);
                 }
+                if (check) check();
                 RandomPlayer someone(player, launch);
                 for (const char* screen : screens) {
                     SCOPED_TRACE(screen);
@@ -183,24 +196,82 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,
 struct Table {
     const char* path;
     std::vector<const char*> screens;
+    /// What the game reads from it, in short, when nothing in the file reads as the table.
+    const char* defaults;
+    /// Its first line names the columns, so that a file of one line holds no entries.
+    bool headed = true;
 };
 
 const std::vector<Table> kTables{
-    {"config.json", {"classic-play", "stage-play"}},
-    {"mission_ios.json", {"missions"}},
-    {"challenge_ios.json", {"events-challenges"}},
-    {"slots.json", {"slots"}},
-    {"invite_server.json", {"invitation"}},
-    {"t_achievement_en.json", {"titles"}},
-    {"stageData.csv", {"stage-select", "stage-play"}},
-    {"stagePoint.csv", {"stage-gifts", "stage-select"}},
-    {"stagetips3.csv", {"stage-play"}},
-    {"flowRes/data/Gamelevel01.csv", {"links-packages", "links-levels"}},
-    {"puzzles/jmstage1.csv", {"puzzle-select", "puzzle-play"}},
+    {"config.json", {"classic-play", "stage-play"}, "key '', server '', mask 0"},
+    {"mission_ios.json", {"missions"}, "version 0"},
+    {"challenge_ios.json", {"events-challenges"}, "stage 0, award 0"},
+    {"slots.json", {"slots"}, "none"},
+    {"invite_server.json", {"invitation"}, "server ''"},
+    {"t_achievement_en.json", {"titles"}, "none"},
+    {"stageData.csv", {"stage-select", "stage-play"}, "none"},
+    {"stagePoint.csv", {"stage-gifts", "stage-select"}, "none"},
+    {"stagetips3.csv", {"stage-play"}, "none"},
+    {"flowRes/data/Gamelevel01.csv", {"links-packages", "links-levels"}, "0 levels, the first of 0 paths"},
+    {"puzzles/jmstage1.csv", {"puzzle-select", "puzzle-play"}, "0 stars", false},
 };
 
 void PrintTo(const Table& table, std::ostream* out) {
     *out << table.path;
+}
+
+/// How many entries the game found in a table, and the first of them.
+template <class Entries, class Show>
+std::string entriesOf(const Entries& entries, Show show) {
+    return entries.empty() ? "none" : fmt::format("{}, the first {}", entries.size(), show(*entries.begin()));
+}
+
+/// What the game holds of each table, in short, as a launch begins.
+std::string readingOf(std::string_view path) {
+    if (path == "config.json") {
+        const GameConfig& config = gameConfig();
+        return fmt::format("key '{}', server '{}', mask {}", config.saveKey, config.contentServer,
+                           config.tableMask);
+    }
+    if (path == "mission_ios.json") {
+        // This edition reads no missions; the catalogue is read as an edition that does would read it.
+        const Ref<AchievementManager> missions = make<AchievementManager>();
+        missions->disabled = false;
+        missions->load();
+        return fmt::format("version {}", missions->catalogueVersion());
+    }
+    if (path == "challenge_ios.json") {
+        const ChallengeItem challenge = Challenge::GetInstance()->CurrentChallenge();
+        return fmt::format("stage {}, award {}", challenge.stage, challenge.award);
+    }
+    if (path == "slots.json") {
+        // A reply of offers alone takes its awards from the table.
+        const auto awards = Solts::parseJSON(R"({"slots":[{"times":1,"pos":0,"stars":1}]})").awards;
+        return entriesOf(awards, [](const Solts::AwardItem& award) { return award.number; });
+    }
+    if (path == "invite_server.json") return fmt::format("server '{}'", Invite::get()->getServer());
+    if (path == "t_achievement_en.json")
+        return entriesOf(titles().tasks(), [](const taClassicTask& task) { return task.target; });
+    if (path == "stageData.csv")
+        return entriesOf(GameManager::get()->stages, [](const STAGE_INFO& stage) { return stage.target; });
+    if (path == "stagePoint.csv")
+        return entriesOf(GameManager::get()->gifts,
+                         [](const STAGEPOINT_INFO& gift) { return gift.starsNeeded; });
+    if (path == "stagetips3.csv")
+        return entriesOf(stage::loadTips(), [](const std::string& tip) { return tip; });
+    if (path == "flowRes/data/Gamelevel01.csv") {
+        LevelData& levels = *LevelData::getInstance();
+        levels.levelBag("Gamelevel01");
+        return fmt::format("{} levels, the first of {} paths", levels.levelCount,
+                           levels.loadLevelData(1).pathCount());
+    }
+    if (path == "puzzles/jmstage1.csv") {
+        const PStageData board(puzzleFileOf(1));
+        return fmt::format("{} stars", std::ranges::count_if(
+                                           board, [](PStarType star) { return star != PStarType::Empty; }));
+    }
+    ADD_FAILURE() << "no reading of " << path;
+    return {};
 }
 
 /// The game's own assets, but for one file.
@@ -227,10 +298,27 @@ TEST_P(DamagedTables, GiveDefaultsForThatTableAlone) {
     const std::string whole = *engine::files::read(assets / table.path);
     const bool isJson = std::string_view(table.path).ends_with(".json");
     const std::string wrongType = isJson ? "1,2,3\n\"a\",b,\n" : R"({"level":[1,2],"stage":"x"})";
-    play([](Player&) {});
+    play([&](Player&) {
+        for (const Table& each : kTables) {
+            remember(caseName(each.path, "whole"), readingOf(each.path));
+            EXPECT_NE(readingOf(each.path), each.defaults) << each.path << " is not read whole";
+        }
+    });
     std::filesystem::remove(assets / table.path);
     assets.write(table.path, damagedForm(damage, whole, wrongType));
-    playTwiceThrough(table.screens);
+    // A table of lines keeps the lines that read, so that only a JSON table is wholly lost to any damage.
+    const bool leavesDefaults =
+        isJson || damage == "empty" || (damage == "of the wrong type" && table.headed);
+    playTwiceThrough(table.screens, false, [&] {
+        for (const Table& each : kTables) {
+            const std::string reading = readingOf(each.path);
+            if (each.path != table.path) {
+                EXPECT_EQ(reading, recall(caseName(each.path, "whole"))) << each.path << " is read otherwise";
+            } else if (leavesDefaults) {
+                EXPECT_EQ(reading, table.defaults);
+            }
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTable, DamagedTables,
