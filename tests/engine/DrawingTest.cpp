@@ -420,3 +420,31 @@ TEST_F(Drawing, APixelAQuadCoversInPartIsDrawnInABoxOfItsOwn) {
         }
     }
 }
+
+// A clip's edges fall between pixels: a pixel is drawn where its centre lies inside, as a quad's would be.
+TEST_F(Drawing, AClipBetweenPixelsDrawsThosePixelsWhoseCentresItHolds) {
+    const Viewport viewport{10, 4, 80, 92};
+    Canvas clipped;
+    clipped.reset(Size(viewport.width, viewport.height));
+    clipped.pushScissor({10.7F, 10.3F, 20, 20.4F});
+    clipped.rect({}, textures::white(), {0, 0, 80, 92}, {0, 0, 1, 1});
+    clipped.popClip();
+    for (const Changes& changes : {Changes::everywhere(), [] {
+                                       Changes box;
+                                       box.add({0, 0, 20, 20});
+                                       return box;
+                                   }()}) {
+        Canvas nothing;
+        nothing.reset(clipped.size());
+        drawnOnDevice(nothing, viewport, Changes::everywhere());
+        const drive::Picture drawn = drawnOnDevice(clipped, viewport, changes);
+        const PixelBox expected = changes.isEverywhere() ? PixelBox{11, 10, 20, 21} : PixelBox{11, 10, 9, 10};
+        for (int x = 0; x < viewport.width; ++x) {
+            for (int y = 0; y < viewport.height; ++y) {
+                const bool inside = expected.intersection({x, y, 1, 1}) == PixelBox{x, y, 1, 1};
+                ASSERT_EQ(drawn.at(viewport.x + x, kSide - 1 - (viewport.y + y))[0], inside ? 255 : 0)
+                    << "at " << x << ", " << y;
+            }
+        }
+    }
+}
