@@ -184,8 +184,9 @@ private:
             pollfd knock{.fd = socket_, .events = POLLIN, .revents = 0};
             if (poll(&knock, 1, 20) <= 0) continue;
             if (const int caller = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC); caller >= 0) {
-                close(caller);
+                // Counted before it is sent away, and so before the program can go on.
                 ++callers_;
+                close(caller);
             }
         }
     }
@@ -239,7 +240,9 @@ TEST(CommandLine, TheLanguageAndTheDataFolderFollowTheEnvironment) {
         EXPECT_EQ(optionsWith("XDG_DATA_HOME", "").dataFolder, "/home/vega/.local/share/kelvara");
         // As under a service or `env -i`: the home is the user's own.
         unsetenv("HOME");
-        const std::filesystem::path home = getpwuid(getuid())->pw_dir;
+        const passwd* user = getpwuid(getuid());
+        ASSERT_NE(user, nullptr);
+        const std::filesystem::path home = user->pw_dir;
         EXPECT_EQ(optionsWith("XDG_DATA_HOME", "").dataFolder, home / ".local/share/kelvara");
     });
 }
