@@ -25,7 +25,7 @@ constexpr std::int64_t kClock = 1'715'774'400;
                                    .dataFolder = dataFolder,
                                    .assetFolder = desktop::bundledAssetFolder(),
                                    .clock = kClock};
-    if (!desktop::openFolders(options)) giveUp("the folders did not open");
+    if (const auto refusal = desktop::openFolders(options)) giveUp(refusal->words);
     for (const auto& [key, value] : measure(options)) fmt::print(report, "{} {}\n", key, value);
     std::exit(EXIT_SUCCESS);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "desktop/Options.h"
+#include "desktop/Refusal.h"
 
 namespace desktop {
 
 /// Makes the data folder, claims it until this process ends and points the engine at it and at the
-/// assets. If that cannot be done it logs one line saying why and answers false.
-bool openFolders(const Options& options);
+/// assets. Nothing when that is done; otherwise why it cannot be.
+std::optional<Refusal> openFolders(const Options& options);
 
 }  // namespace desktop

@@ -7,12 +7,14 @@
 #include "desktop/window/GameWindow.h"
 
 int main(int argc, char** argv) try {
+    desktop::ignoreFileSizeLimit();
     const auto parsed = desktop::parseOptions(desktop::Program::Game, argc, argv);
     const auto* options = std::get_if<desktop::Options>(&parsed);
     if (!options) return std::get<int>(parsed);
     desktop::catchClosingSignals();
-    return desktop::openFolders(*options) && desktop::GameWindow::play(*options) ? EXIT_SUCCESS
-                                                                                 : EXIT_FAILURE;
+    if (const auto refusal = desktop::openFolders(*options))
+        return desktop::refuse(desktop::Program::Game, *refusal);
+    return desktop::GameWindow::play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "kelvara: %s\n", error.what());
     return EXIT_FAILURE;

@@ -1,8 +1,12 @@
 #include "desktop/Options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
+#include <vector>
 
 #include "desktop/Version.h"
 #include "engine/core/Log.h"
@@ -16,6 +20,8 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr int kShortestSide = 160;
 constexpr int kLongestSide = 4096;
+/// Enough for any entry of the password database.
+constexpr std::size_t kPasswordEntryBytes = 16384;
 constexpr std::int64_t kLatestClock = 253'402'300'799;  // The end of the year 9999.
 
 std::string_view environment(const char* name) {
@@ -30,9 +36,24 @@ std::string localeName() {
     return {};
 }
 
+/// As other programs take it: that of the environment, or else the user's own. A relative one would put the
+/// saves wherever the game was started.
+fs::path homeFolder() {
+    if (fs::path home = environment("HOME"); home.is_absolute()) return home;
+    std::vector<char> buffer(kPasswordEntryBytes);
+    passwd entry{};
+    passwd* found = nullptr;
+    getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+    fs::path home = found && found->pw_dir ? found->pw_dir : "";
+    return home.is_absolute() ? home : fs::path();
+}
+
+/// Empty when there is no home.
 fs::path usualDataFolder() {
     const fs::path base = environment("XDG_DATA_HOME");
-    return (base.is_absolute() ? base : fs::path(environment("HOME")) / ".local/share") / "kelvara";
+    if (base.is_absolute()) return base / "kelvara";
+    const fs::path home = homeFolder();
+    return home.empty() ? home : home / ".local/share/kelvara";
 }
 
 std::optional<int> parseSide(std::string_view text) {

@@ -36,6 +36,10 @@ void onNotNoticed(int) {
 
 }  // namespace
 
+void ignoreFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void catchClosingSignals() {
     struct sigaction action {};
     action.sa_handler = onClosingSignal;

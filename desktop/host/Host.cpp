@@ -1,9 +1,8 @@
 #include "desktop/host/Host.h"
 
-#include <csignal>
-
 #include "classic/hub/AnalyticsMailbox.h"
 #include "classic/hub/MainLayer.h"
+#include "desktop/Signals.h"
 #include "desktop/host/Logging.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Settings.h"
@@ -17,8 +16,8 @@ Host::Host(const Options& options, PixelSize frame, Listener listener)
     : listener_(std::move(listener)),
       platform_(options, [this](const auto& event) { noteAnalytics(event); }) {
     startLogging(options);
-    // A write past the limit on the size of files (ulimit -f) is to fail as on a full disk, not end the game.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The programs have done so already; a host made in a test's own process has not.
+    ignoreFileSizeLimit();
     setPlatform(&platform_);
     AppDelegate::applicationDidFinishLaunching({frame.width, frame.height});
     MainLayer::setMessage(kReplyShopAvailable);

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/Prelude.h"
+#include "desktop/Display.h"
+#include "desktop/Refusal.h"
 #include "desktop/Signals.h"
 #include "desktop/host/Logging.h"
 #include "desktop/window/Letterbox.h"
@@ -20,19 +22,6 @@ constexpr int kRoomForTitleBar = 64;
 /// How often a minimised window wakes to see whether it is shown again or a signal has come. It sleeps in
 /// between: without a display server to wait on, SDL would look for events every millisecond.
 constexpr auto kDoze = std::chrono::milliseconds(200);
-
-/// Without a display SDL falls back on a driver that shows nothing, which only someone who named it wants.
-bool startVideo() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy")) return true;
-    SDL_SetError("there is no display");
-    return false;
-}
 
 PixelSize roomOnDisplay() {
     SDL_Rect usable{0, 0, 1024, 768};
@@ -89,7 +78,7 @@ bool GameWindow::play(const Options& options) {
                        .release()
                  : nullptr;
     if (!window) {
-        logError("kelvara: cannot open a window: {}", SDL_GetError());
+        refuse(Program::Game, {fmt::format("cannot open a window: {}", SDL_GetError())});
         return false;
     }
     dress(window->handle());

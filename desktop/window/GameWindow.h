@@ -11,7 +11,7 @@ namespace desktop {
 /// Runs the game in a window, in real time.
 class GameWindow {
 public:
-    /// Plays until the window is closed. False, with the reason logged, if there can be no window.
+    /// Plays until the window is closed. False, after telling the player why, if there can be no window.
     static bool play(const Options& options);
 
 private:

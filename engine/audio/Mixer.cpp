@@ -31,13 +31,17 @@ std::vector<float> samplesOf(SNDFILE* file) {
     return samples;
 }
 
+/// `AL_NONE` for samples that the device refuses, such as those of a rate it cannot play.
 ALuint bufferWith(const DecodedSound& sound) {
     ALuint buffer = AL_NONE;
+    alGetError();
     alGenBuffers(1, &buffer);
     alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
                  sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(float)),
                  sound.rate);
-    return buffer;
+    if (alGetError() == AL_NO_ERROR) return buffer;
+    alDeleteBuffers(1, &buffer);
+    return AL_NONE;
 }
 
 ALint stateOf(ALuint source) {
@@ -58,8 +62,10 @@ std::optional<DecodedSound> decode(std::string_view path) {
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
         sf_open(files::fullPath(path).c_str(), SFM_READ, &info), sf_close);
-    if (!file || info.channels > 2) return std::nullopt;
+    if (!file || info.channels < 1 || info.channels > 2) return std::nullopt;
     std::vector<float> samples = samplesOf(file.get());
+    // A file cut inside a frame plays its whole frames: the device takes no part of one.
+    samples.resize(samples.size() - samples.size() % info.channels);
     if (samples.empty()) return std::nullopt;
     return DecodedSound{std::move(samples), info.channels, info.samplerate};
 }

@@ -139,6 +139,11 @@ bool Database::hasTablesOf(Database& expected) {
     return true;
 }
 
+std::size_t Database::longestPath() {
+    constexpr std::size_t kJournalSuffix = std::string_view("-journal").size();
+    return sqlite3_vfs_find(nullptr)->mxPathname - kJournalSuffix;
+}
+
 int Database::open() {
     sqlite3* opened = nullptr;
     int status = sqlite3_open(path_.c_str(), &opened);

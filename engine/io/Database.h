@@ -27,6 +27,10 @@ public:
     /// Waits for the background writes.
     ~Database();
 
+    /// SQLite opens no store whose full path, its links resolved, is longer: far less than the system allows,
+    /// as it keeps room for the name of the store's journal.
+    static std::size_t longestPath();
+
     bool isOpen() const { return connection_ != nullptr; }
     /// For a file that SQLite can read but that is not what it should be: moved aside as a corrupt one is,
     /// and begun anew.

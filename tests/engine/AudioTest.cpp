@@ -25,6 +25,27 @@ std::string toneFile() {
     return file;
 }
 
+/// One second of the tone in both channels of a 16-bit WAV file, whose last frame lacks its right sample.
+std::string stereoToneCutInAFrame() {
+    std::string file;
+    const auto append = [&](int value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) file += static_cast<char>(value >> 8 * byte);
+    };
+    constexpr int kFrameBytes = 4;
+    const int dataBytes = kRate * kFrameBytes - kFrameBytes / 2;
+    file += "RIFF";
+    append(36 + dataBytes, 4);
+    file += "WAVEfmt ";
+    for (const auto& [field, bytes] :
+         {std::pair{16, 4}, {1, 2}, {2, 2}, {kRate, 4}, {kRate * kFrameBytes, 4}, {kFrameBytes, 2}, {16, 2}})
+        append(field, bytes);
+    file += "data";
+    append(dataBytes, 4);
+    for (int i = 0; std::ssize(file) < 44 + dataBytes; ++i)
+        append(8192 * std::sin(2 * std::numbers::pi * kToneHertz * (i / 2) / kRate), 2);
+    return file;
+}
+
 class Sound : public testing::Test {
 protected:
     struct Heard {
@@ -102,6 +123,15 @@ TEST_F(Sound, ADamagedFileIsSilentAndReported) {
     audio::playEffect(folder / "damaged.mp3");
     EXPECT_EQ(listen().peak, 0);
     EXPECT_THAT(missingResources(), testing::Contains(folder / "damaged.mp3"));
+}
+
+TEST_F(Sound, AStereoFileCutInsideAFramePlaysItsWholeFrames) {
+    folder.write("cut.wav", stereoToneCutInAFrame());
+    audio::playEffect(folder / "cut.wav");
+    const Heard heard = listen();
+    EXPECT_NEAR(heard.seconds, 1, 0.01);
+    EXPECT_NEAR(heard.hertz, kToneHertz, 2);
+    EXPECT_THAT(missingResources(), testing::Not(testing::Contains(folder / "cut.wav")));
 }
 
 TEST_F(Sound, EffectsDecodedAheadPlayWithoutTheirFilesAndADamagedOneIsReported) {

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -68,6 +74,21 @@ TEST(CommandLine, APlainStartWithNoSoundCardOrDisplayShowsTheGamesOwnErrorsAlone
     expectRefusal({"kelvara", arguments, noDisplay}, "cannot open a window");
 }
 
+TEST(CommandLine, UnderALimitOnTheSizeOfFilesTheGameStartsWithItsSoundTellsThePlayerAndClosesInOrder) {
+    const TempFolder saves;
+    // As a player's shell leaves it. The sound library is left to find its usual device, whose client makes
+    // a large file of shared memory as it starts.
+    Program game("kelvara", {"--data-dir", saves.path(), "--verbose"}, {{"ALSOFT_DRIVERS", std::nullopt}},
+                 [] {
+                     std::signal(SIGXFSZ, SIG_DFL);
+                     const rlimit noRoom{0, RLIM_INFINITY};
+                     setrlimit(RLIMIT_FSIZE, &noRoom);
+                 });
+    EXPECT_TRUE(game.awaitLog("the player is told that the game cannot be saved"));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish().status, 0);
+}
+
 TEST(CommandLine, HelpAndVersionSucceed) {
     for (const auto& [option, text] :
          {std::pair{"--help", "--no-videos"}, std::pair{"--version", "kelvara 1."}}) {
@@ -89,6 +110,119 @@ TEST(CommandLine, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstIsGone) {
     EXPECT_EQ(Program("kelvara-drive", arguments).ask("wait 0"), "{}");
 }
 
+/// A folder below `base` whose path is `length` bytes long.
+std::filesystem::path folderOfLength(const std::filesystem::path& base, std::size_t length) {
+    constexpr std::size_t kLongestName = 200;
+    std::filesystem::path folder = base;
+    while (folder.string().size() + 1 < length) {
+        const std::size_t left = length - folder.string().size() - 1;
+        folder /= std::string(std::min(left, kLongestName), 'd');
+    }
+    return folder;
+}
+
+/// A refusal comes before the first command is read.
+Program::Outcome startWithNoCommands(const std::filesystem::path& folder) {
+    Program driver("kelvara-drive", {"--data-dir", folder});
+    driver.closeInput();
+    return driver.finish();
+}
+
+TEST(CommandLine, ADataFolderWithALongPathKeepsEverySaveOrIsRefusedAsTooLong) {
+    const TempFolder base;
+    for (const std::size_t length : {440, 470, 480, 500, 1000, 5000}) {
+        SCOPED_TRACE(length);
+        const auto folder = folderOfLength(base.path(), length);
+        ASSERT_EQ(folder.string().size(), length);
+        if (const auto refused = startWithNoCommands(folder); refused.status != 0) {
+            EXPECT_THAT(refused.errors, HasSubstr("is too long"));
+            continue;
+        }
+        EXPECT_LT(length, 1000) << "no store can be opened there";
+        Program driver("kelvara-drive", {"--data-dir", folder});
+        EXPECT_EQ(driver.ask("wait 2"), "{}");
+        EXPECT_EQ(driver.ask("background"), "{}");
+        driver.closeInput();
+        EXPECT_EQ(driver.finish().errors, "");
+        for (const char* store : {"settings.db", "classics.db", "lottery.db"})
+            EXPECT_TRUE(std::filesystem::exists(folder / store)) << store;
+    }
+    // The store's library follows the links in a path.
+    std::filesystem::create_directories(folderOfLength(base.path(), 600));
+    std::filesystem::create_directory_symlink(folderOfLength(base.path(), 600), base / "short");
+    EXPECT_THAT(startWithNoCommands(base / "short").errors, HasSubstr("is too long"));
+}
+
+/// Stands where an X client looks first for the display ":N", and sends away at once whoever comes.
+class WatchedDisplay {
+public:
+    WatchedDisplay() {
+        for (number_ = kFirstNumber; number_ < kFirstNumber + kNumbersToTry; ++number_) {
+            sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+            const std::string path = "/tmp/.X11-unix/X" + std::to_string(number_);
+            std::ranges::copy(path, address.sun_path + 1);  // In the abstract namespace: no file.
+            const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+            if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) == 0) break;
+        }
+        EXPECT_EQ(listen(socket_, SOMAXCONN), 0);
+    }
+    ~WatchedDisplay() {
+        door_.request_stop();
+        door_.join();
+        close(socket_);
+    }
+
+    std::string name() const { return ":" + std::to_string(number_); }
+    int callers() const { return callers_; }
+
+private:
+    static constexpr int kFirstNumber = 4217;
+    static constexpr int kNumbersToTry = 100;
+
+    void answer(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd knock{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (poll(&knock, 1, 20) <= 0) continue;
+            if (const int caller = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC); caller >= 0) {
+                // Counted before it is sent away, and so before the program can go on.
+                ++callers_;
+                close(caller);
+            }
+        }
+    }
+
+    int socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int number_ = 0;
+    std::atomic<int> callers_ = 0;
+    std::jthread door_{[this](const std::stop_token& stop) { answer(stop); }};
+};
+
+TEST(CommandLine, ARefusalGoesToStandardErrorAndTheGameLooksForADisplayToShowItOn) {
+    const TempFolder folder;
+    const TempFolder runtime;
+    Program first("kelvara-drive", {"--data-dir", folder.path()});
+    ASSERT_EQ(first.ask("wait 0"), "{}");
+    const std::vector<std::tuple<const char*, std::optional<std::string>, bool>> cases{
+        {"kelvara", std::nullopt, true},
+        {"kelvara", "offscreen", false},
+        {"kelvara-drive", std::nullopt, false},
+    };
+    for (const auto& [name, driver, looks] : cases) {
+        SCOPED_TRACE(testing::Message() << name << " " << driver.value_or("any driver"));
+        const WatchedDisplay display;
+        expectRefusal({name,
+                       {"--data-dir", folder.path()},
+                       {{"SDL_VIDEODRIVER", driver},
+                        {"DISPLAY", display.name()},
+                        {"WAYLAND_DISPLAY", std::nullopt},
+                        {"XDG_RUNTIME_DIR", runtime.path()},
+                        // Else the message bus would be started on the display.
+                        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime / "bus")}}},
+                      "another copy is already running");
+        EXPECT_EQ(display.callers() > 0, looks);
+    }
+}
+
 desktop::Options optionsWith(const char* variable, const char* value) {
     setenv(variable, value, 1);
     const char* name = "kelvara";
@@ -104,7 +238,27 @@ TEST(CommandLine, TheLanguageAndTheDataFolderFollowTheEnvironment) {
         EXPECT_EQ(optionsWith("XDG_DATA_HOME", "/data").dataFolder, "/data/kelvara");
         setenv("HOME", "/home/vega", 1);
         EXPECT_EQ(optionsWith("XDG_DATA_HOME", "").dataFolder, "/home/vega/.local/share/kelvara");
+        // As under a service or `env -i`: the home is the user's own.
+        unsetenv("HOME");
+        const passwd* user = getpwuid(getuid());
+        ASSERT_NE(user, nullptr);
+        const std::filesystem::path home = user->pw_dir;
+        EXPECT_EQ(optionsWith("XDG_DATA_HOME", "").dataFolder, home / ".local/share/kelvara");
     });
+}
+
+TEST(CommandLine, WithNoHomeAtAllTheGameIsRefusedUnlessItIsGivenAFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "becoming a user that the system does not know takes root";
+    constexpr uid_t kStranger = 61'803;
+    ASSERT_EQ(getpwuid(kStranger), nullptr);
+    const TempFolder saves;
+    std::filesystem::permissions(saves.path(), std::filesystem::perms::all);
+    const auto asStranger = [] { EXPECT_EQ(setuid(kStranger), 0); };
+    const Program::Environment homeless{{"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}};
+    for (const char* name : {"kelvara", "kelvara-drive"})
+        expectRefusal({name, {}, homeless, asStranger}, "no home");
+    EXPECT_EQ(Program("kelvara-drive", {"--data-dir", saves.path()}, homeless, asStranger).ask("wait 0"),
+              "{}");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::string readAll(int stream) {
 }
 
 [[noreturn]] void become(const std::string& name, std::vector<std::string>& arguments,
-                         const Program::Environment& environment) {
+                         const Program::Environment& environment, const std::function<void()>& prepare) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -45,14 +45,15 @@ std::string readAll(int stream) {
     std::vector<char*> words{path.data()};
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
+    if (prepare) prepare();
     execv(path.c_str(), words.data());
     std::abort();
 }
 
 }  // namespace
 
-Program::Program(const std::string& name, std::vector<std::string> arguments,
-                 const Environment& environment) {
+Program::Program(const std::string& name, std::vector<std::string> arguments, const Environment& environment,
+                 const std::function<void()>& prepare) {
     const Pipe input;
     const Pipe output;
     const Pipe errors;
@@ -61,7 +62,7 @@ Program::Program(const std::string& name, std::vector<std::string> arguments,
         dup2(input.reader(), STDIN_FILENO);
         dup2(output.writer(), STDOUT_FILENO);
         dup2(errors.writer(), STDERR_FILENO);
-        become(name, arguments, environment);
+        become(name, arguments, environment, prepare);
     }
     for (const int theirs : {input.reader(), output.writer(), errors.writer()}) close(theirs);
     input_ = input.writer();

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +20,9 @@ public:
         std::string errors;
     };
 
-    Program(const std::string& name, std::vector<std::string> arguments, const Environment& environment = {});
+    /// `prepare` runs in the new process just before the program takes it over, to set limits or drop rights.
+    Program(const std::string& name, std::vector<std::string> arguments, const Environment& environment = {},
+            const std::function<void()>& prepare = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -75,7 +75,8 @@ void GameTest::inGameProcess(const Launch& options,
         setenv("TZ", "UTC", 1);
         tzset();
         const desktop::Options hostOptions = optionsFor(options, saves.path());
-        ASSERT_TRUE(desktop::openFolders(hostOptions));
+        const auto refusal = desktop::openFolders(hostOptions);
+        ASSERT_FALSE(refusal) << refusal->words;
         for (const auto& planting : plantings_) planting();
         settings::close();
         body(hostOptions);

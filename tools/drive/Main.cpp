@@ -7,11 +7,13 @@
 #include "tools/drive/Protocol.h"
 
 int main(int argc, char** argv) try {
+    desktop::ignoreFileSizeLimit();
     const auto parsed = desktop::parseOptions(desktop::Program::Driver, argc, argv);
     const auto* options = std::get_if<desktop::Options>(&parsed);
     if (!options) return std::get<int>(parsed);
     desktop::catchClosingSignals();
-    if (!desktop::openFolders(*options)) return EXIT_FAILURE;
+    if (const auto refusal = desktop::openFolders(*options))
+        return desktop::refuse(desktop::Program::Driver, *refusal);
 
     drive::Driver driver(*options);
     drive::Protocol protocol(driver);

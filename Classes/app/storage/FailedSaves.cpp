@@ -17,6 +17,7 @@ void showFailureToast() {
         return postToGameThread(showFailureToast);
     }
     screen->addChild(ZivarLoadingTips::create(localized("saveFailed"), false, kToastSeconds), kToastZ);
+    logInfo("the player is told that the game cannot be saved");
 }
 
 }  // namespace
