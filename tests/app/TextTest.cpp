@@ -1,5 +1,6 @@
 #include "app/ResourcePath.h"
 #include "app/Utils.h"
+#include "app/net/ReplyNumbers.h"
 #include "app/storage/Json.h"
 #include "app/text/DataReader.h"
 #include "app/text/GlobalString.h"
@@ -107,6 +108,30 @@ TEST(JsonReading, WhatHasTheWrongShapeGivesTheFallback) {
     EXPECT_EQ(jsonText(json, "list"), "");
     EXPECT_EQ(jsonInt(jsonArray(json, "list"), "n", -1), -1);
     EXPECT_TRUE(parseJson(std::string(5000, '[')).isNull());
+}
+
+TEST(JsonReading, ANumberThatNoIntHoldsIsToldFromZero) {
+    const Json::Value json = parseJson(
+        R"({"n": -3, "zero": 0, "text": "12", "textWithMore": "12x", "least": -2147483648, "wide": 4294967296,
+            "huge": 1e300, "half": 2.5, "list": [1]})");
+    for (const auto& [key, number] : {std::pair<const char*, std::optional<int>>{"n", -3},
+                                      {"zero", 0},
+                                      {"text", 12},
+                                      {"least", std::numeric_limits<int>::min()},
+                                      {"absent", 7},
+                                      {"textWithMore", std::nullopt},
+                                      {"wide", std::nullopt},
+                                      {"huge", std::nullopt},
+                                      {"half", std::nullopt},
+                                      {"list", std::nullopt}}) {
+        EXPECT_EQ(jsonIntIfWhole(json, key, 7), number) << key;
+    }
+    // The same for a reply, whose element is then refused.
+    for (const char* key : {"wide", "huge", "half"}) {
+        ReplyNumbers numbers;
+        EXPECT_EQ(numbers.read(json, key, reply_range::kName), 0) << key;
+        EXPECT_FALSE(numbers.allInRange()) << key;
+    }
 }
 
 TEST(Utilities, UrlsAreCodedByteByByteAndAShortEscapeIsCopied) {

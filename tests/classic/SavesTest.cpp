@@ -1,7 +1,10 @@
+#include "app/CappedSum.h"
 #include "app/storage/CryptoFile.h"
+#include "classic/board/ClassicsScore.h"
 #include "classic/board/Scoring.h"
 #include "classic/saves/SaveRecord.h"
 #include "classic/states/LifeLayer.h"
+#include "classic/states/SettleAccountsLayer.h"
 #include "tests/classic/ClassicGame.h"
 
 namespace {
@@ -13,6 +16,11 @@ void writeWords(const char* file, const std::vector<std::int32_t>& words) {
 }
 
 /// Stage 4 in play at 5200 points, with two red stars and a green one.
+/// What the menu offers to continue, as a line that two runs can compare.
+std::string offeredGame(const ClassicsData& slot) {
+    return slot.inProgress ? fmt::format("stage {} at {}", slot.stage, slot.score) : "no game";
+}
+
 std::vector<std::int32_t> oldRecord() {
     std::vector<std::int32_t> words{3, 5200, 2, 0, 0, 1};
     words.resize(3 + kBoardCells, -1);
@@ -257,6 +265,77 @@ TEST_F(ClassicSaves, TheOldSaveStaysWhileItsNewFileCannotBeWritten) {
         std::filesystem::remove(files::writable("save_1.dat.new"));
         EXPECT_EQ(ClassicsFile().loadData().front().score, 5200);
     });
+}
+
+TEST_F(ClassicSaves, TheLastStageThatASaveHoldsEndsTheGameAndTheNextStartOffersWhatPlayLeft) {
+    for (const int stage : {kLastStage - 1, kLastStage}) {
+        SCOPED_TRACE(stage);
+        const int target = ClassicsScore().getClearScore(stage);
+        const bool goesOn = stage < kLastStage;
+        resumeWith({{"RR"}, target, stage, target}, [&](Player& player) {
+            player.tap(at(0, 0));
+            player.waitUntil([] {
+                return hub().getCurStateId() == StateId::Stage ||
+                       SettleAccountsLayer::isShowSettleAccountsLayer;
+            });
+            EXPECT_EQ(hub().getCurStateId() == StateId::Stage, goesOn);
+            player.background();
+            remember("offered", offeredGame(slot()));
+        });
+        play([&](Player& player) {
+            EXPECT_EQ(offeredGame(slot()), recall("offered"));
+            EXPECT_EQ(player.sees("menu_resume.png"), goesOn);
+            EXPECT_TRUE(player.sees(fmt::format("Best: {}", target + getScore(2) + kFullBonus)));
+        });
+    }
+}
+
+TEST_F(ClassicSaves, UseCountsOfAnyStoredValueCountOnWithinAnIntAndAreReadBackAsCounted) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        SqlValue stored;
+        int read;
+    };
+    for (const auto& [stored, read] : {Case{2, 2},
+                                       {-3, 0},
+                                       {std::numeric_limits<int>::min(), 0},
+                                       {kMost, kMost},
+                                       {std::int64_t{99'999'999'999}, kMost},
+                                       {"many", 0}}) {
+        SCOPED_TRACE(stored.asText());
+        // One of each prop for every round, as the game's first start gives.
+        for (const PROPTYPE kind : {kPropHammer, kPropShuffle, kPropBrush})
+            plant(fmt::format("pack_{}", static_cast<int>(kind)), 1);
+        plantGame({{"YPBYPB", "GRGBRR", "YGYPGG"}});
+        withoutGame([&] {
+            Database(files::writable("classics.db"))
+                .execute(
+                    "UPDATE CLASSIC SET hammerIndex = ?1, shuffleIndex = ?1, selectColorIndex = ?1, "
+                    "fillColorIndex = ?1",
+                    {stored});
+        });
+        play([](Player& player) {
+            continueGame(player);
+            waitForRest(player);
+            player.tap("hammer.png");
+            player.tap(at(2, 0));
+            player.tap(at(2, 0));
+            waitForRest(player);
+            player.tap("item_shuffle.png");
+            waitForRest(player);
+            player.tap("item_color.png");
+            player.tap(at(0, 3));
+            player.tap("block_green.png");
+            waitForRest(player);
+        });
+        play([&](Player&) {
+            const int counted = cappedSum(read, 1);
+            EXPECT_EQ(slot().hammerIndex, counted);
+            EXPECT_EQ(slot().shuffleIndex, counted);
+            EXPECT_EQ(slot().selectColorIndex, counted);
+            EXPECT_EQ(slot().fillColorIndex, read);
+        });
+    }
 }
 
 TEST_F(ClassicSaves, ADatabaseOfAnotherShapeIsBegunAnewAndKeepsTheCountersFromThenOn) {

@@ -151,6 +151,23 @@ TEST_F(PuzzleGame, EveryThirdFailInARowAsksForAnInterstitial) {
     });
 }
 
+TEST_F(PuzzleGame, EverySecondWinAsksForAnInterstitialWhateverTheFileCounted) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [wins, asks] :
+         {std::pair{1, true}, {0, false}, {kMost, true}, {std::numeric_limits<int>::min(), false}}) {
+        SCOPED_TRACE(wins);
+        saves.write("advManager.json",
+                    fmt::format(R"({{"oldTime":{},"puzzleAdvStage":{},"puzzleVideoStage":{}}})",
+                                Launch::kUsualClock, wins, kMost));
+        playBoard({"RR"}, [&](Player& player) {
+            player.forgetEvents();
+            playCell(player, 0, 0);
+            player.waitFor("crazy/puzzle_success.png");
+            EXPECT_EQ(askedForInterstitial(player), asks);
+        });
+    }
+}
+
 TEST_F(PuzzleGame, TheClockCountsUpAndStandsUnderAPopup) {
     playBoard({"RR"}, [](Player& player) {
         player.waitFor(localized("countDown", 3));

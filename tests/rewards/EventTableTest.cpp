@@ -93,6 +93,16 @@ TEST_F(EventTable, StageModeRowsCountTheirPasses) {
     });
 }
 
+TEST_F(EventTable, APassCountedToTheEndOfAnIntInTheTableCountsNoFurther) {
+    plantRows({rowOf(PopType::EndlessCount, 3, 2)});
+    withoutGame([] {
+        Database(files::writable("lottery.db")).execute("UPDATE LOTTERY SET COMPLETE = 2147483647");
+        for (int pass = 0; pass < 2; ++pass) EXPECT_FALSE(table().passEndlessConut(3));
+        EXPECT_THAT(column(PopType::EndlessCount, &lotteryItem::complete),
+                    ElementsAre(std::numeric_limits<int>::max()));
+    });
+}
+
 TEST_F(EventTable, EventGamesUseUpTheirFreePlays) {
     plantRows({rowOf(PopType::HeartsPlays, 1)});
     play([](Player& player) {

@@ -6,6 +6,12 @@ using UnionSaves = UnionGame;
 
 const Rows kBoard{"12........", "3.......45"};
 
+std::string replaced(std::string text, std::string_view part, std::string_view by) {
+    const std::size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return at == std::string::npos ? text : text.replace(at, part.size(), by);
+}
+
 TEST_F(UnionSaves, EveryWayOfLeavingKeepsTheGameByteForByte) {
     const std::map<std::string, Play> ways{
         {"back key", [](Player& player) { player.pressBack(); }},
@@ -62,6 +68,12 @@ TEST_F(UnionSaves, AMalformedGameIsNoSaveButKeepsItsBestScore) {
              saveText({"!........."}, tray, 5, 77),
              std::string(R"({"highscore":77,"ishassave":1,"alternative":[{},{},{}],"block":[{"color":9}]})"),
              std::string(R"({"highscore":77,"ishassave":1,"alternative":3,"block":"x"})"),
+             // Numbers that no int holds, which would otherwise read as 0: a score, a red star, a single.
+             replaced(saveText({"1........."}, tray, 5, 77), R"("curscore":5)",
+                      R"("curscore":1000000000000)"),
+             replaced(saveText({"1........."}, tray, 5, 77), R"({"color":1})", R"({"color":4294967296})"),
+             replaced(saveText({"1........."}, tray, 5, 77), R"({"id":0})", R"({"id":-4294967296})"),
+             replaced(saveText({"1........."}, tray, 5, 77), R"("curscore":5)", R"("curscore":5.5)"),
          }) {
         saves.write(kSave, text);
         withoutGame([&] {
@@ -70,6 +82,18 @@ TEST_F(UnionSaves, AMalformedGameIsNoSaveButKeepsItsBestScore) {
             EXPECT_FALSE(JsonFile::clearSaveDataFile("no/such/folder.json"));
         });
     }
+}
+
+TEST_F(UnionSaves, AScoreBeyondAnIntIsNoGameToOffer) {
+    saves.write(kSave, replaced(saveText(kBoard, {kSingle, kSingle, kSingle}, 5, 77), R"("curscore":5)",
+                                R"("curscore":1000000000000)"));
+    play([](Player& player) {
+        tapModeRow(player);
+        player.wait(1);
+        EXPECT_FALSE(player.sees(localized("confirm")));
+        EXPECT_TRUE(player.sees("su_playuipausebtn.png"));
+        EXPECT_EQ(filledCells(), 0);
+    });
 }
 
 TEST_F(UnionSaves, ScoresBelowNothingAreNone) {

@@ -21,7 +21,10 @@ std::optional<std::int64_t> wholeNumberIn(std::string_view text) {
 int ReplyNumbers::read(const Json::Value& object, std::string_view key, ReplyRange range) {
     const Json::Value& member = jsonMember(object, key);
     if (member.isString()) return read(member.asString(), range);
-    if (member.isNull() || member.isNumeric()) return checked(jsonInt64(member), range);
+    if (member.isNull()) return checked(0, range);
+    // A number beyond 64 bits, or a fraction, is no whole number either.
+    if (member.isNumeric())
+        return checked(member.isInt64() ? std::optional(member.asInt64()) : std::nullopt, range);
     return checked(std::nullopt, range);
 }
 

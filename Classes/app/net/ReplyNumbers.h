@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,8 @@ inline constexpr ReplyRange kCount{0, 1'000'000};
 inline constexpr ReplyRange kScore{0, 1'000'000'000};
 /// A chance among others. A negative weight counts against them.
 inline constexpr ReplyRange kWeight{-1'000'000, 1'000'000};
+/// A number that names a kind or a group, which only an int bounds.
+inline constexpr ReplyRange kName{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
 }  // namespace reply_range
 

@@ -52,6 +52,17 @@ std::int64_t jsonInt64(const Json::Value& value, std::int64_t fallback) {
     return number;
 }
 
+std::optional<int> jsonIntIfWhole(const Json::Value& value, int fallback) {
+    if (value.isNull()) return fallback;
+    if (value.isInt() || value.isBool()) return value.asInt();
+    const std::string text = value.isString() ? value.asString() : "";
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
 std::string jsonText(const Json::Value& value) {
     return value.isString() || value.isNumeric() ? value.asString() : "";
 }
@@ -62,6 +73,10 @@ int jsonInt(const Json::Value& object, std::string_view key, int fallback) {
 
 std::int64_t jsonInt64(const Json::Value& object, std::string_view key, std::int64_t fallback) {
     return jsonInt64(jsonMember(object, key), fallback);
+}
+
+std::optional<int> jsonIntIfWhole(const Json::Value& object, std::string_view key, int fallback) {
+    return jsonIntIfWhole(jsonMember(object, key), fallback);
 }
 
 std::string jsonText(const Json::Value& object, std::string_view key) {

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ std::int64_t jsonInt64(const Json::Value& value, std::int64_t fallback = 0);
 std::string jsonText(const Json::Value& value);
 
 int jsonInt(const Json::Value& object, std::string_view key, int fallback = 0);
+/// As `jsonInt` for what the game itself wrote, but a value that is there and is no whole number within an
+/// int (one beyond it, a fraction, a text that is no number, a list) gives nothing, so that a reader can tell
+/// it from 0 and refuse what holds it. A missing value gives the fallback.
+std::optional<int> jsonIntIfWhole(const Json::Value& value, int fallback = 0);
+std::optional<int> jsonIntIfWhole(const Json::Value& object, std::string_view key, int fallback = 0);
 std::int64_t jsonInt64(const Json::Value& object, std::string_view key, std::int64_t fallback = 0);
 std::string jsonText(const Json::Value& object, std::string_view key);
 /// True for `true` and for any number but 0.

@@ -80,6 +80,10 @@ int MainLayer::getClearScore() const {
     return inEventSubMode() ? kUnreachableTarget : scoreCurve->getClearScore(stageIndex);
 }
 
+bool MainLayer::hasNextStage() const {
+    return stageIndex < kLastStage;
+}
+
 int MainLayer::getBonus(int starsLeft) const {
     return stageBonus(starsLeft, revivedThisStage);
 }

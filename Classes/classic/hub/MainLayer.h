@@ -345,6 +345,8 @@ public:
     void setRevivedStage(bool revived);
     int getClearScore() const;
     bool isStageCleared() const { return score >= getClearScore(); }
+    /// Whether clearing this stage leads on: no save holds a stage past the last.
+    bool hasNextStage() const;
     int getBonus(int starsLeft) const;
     /// Shows the stage-clear display if it is due, once a stage.
     void checkStageClear();

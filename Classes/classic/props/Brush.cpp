@@ -1,5 +1,6 @@
 // The colour brush: a panel over the chosen star offers the four other colours.
 
+#include "app/CappedSum.h"
 #include "app/ui/Builders.h"
 #include "app/widgets/ColorPanel.h"
 #include "classic/board/Block.h"
@@ -77,7 +78,7 @@ void MainLayer::OnColorPanelClicked(MenuItem* item) {
     resetSelectCount();
     isBoardBusy = true;
     payForProp(kPropBrush, GetSelectColorPrice());
-    ++brushUseCount;
+    countUp(brushUseCount);
     SaveSelectColorCount();
     AchievementManager::AddEvent(AchievementType::PropsUsed, 1, mission_sub::kBrush);
     trackEvent("成功使用画笔道具");

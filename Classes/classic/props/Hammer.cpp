@@ -1,5 +1,6 @@
 // The hammer: one touch aims it at a star, and a second touch on that star smashes it.
 
+#include "app/CappedSum.h"
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/props/ArmedButton.h"
@@ -64,7 +65,7 @@ void MainLayer::smash(Block* star) {
     isBoardBusy = true;
     star->startPopping(0, kSmashDelay);
     payForProp(kPropHammer, getHammerPrice());
-    ++hammerUseCount;
+    countUp(hammerUseCount);
     saveHammerUsedCount();
     endHammer();
     resetSelectCount();

@@ -1,5 +1,6 @@
 // The shuffle: every star moves to a cell that another star leaves.
 
+#include "app/CappedSum.h"
 #include "classic/board/Block.h"
 #include "classic/hub/MainLayer.h"
 #include "rewards/missions/AchievementManager.h"
@@ -24,7 +25,7 @@ void MainLayer::OnShuffleClicked() {
 
 void MainLayer::useShuffle() {
     BeginShuffle();
-    ++shuffleUseCount;
+    countUp(shuffleUseCount);
     saveShuffleUsedCount();
     trackEvent("使用重排");
     trackEvent("使用重排", "10");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/CappedSum.h"
 #include "app/ResourcePath.h"
 #include "app/Singleton.h"
 #include "app/storage/CryptoFile.h"
@@ -147,12 +148,12 @@ void ClassicsFile::db_query(ClassicSlots& slots) {
     for (const SqlRow& row : database_->query("SELECT * FROM CLASSIC")) {
         const auto slot = std::ranges::find(slots, row[0].asInt(), &ClassicsData::id);
         if (slot == slots.end()) continue;
-        // A stage starts with no more than the game holds, and a prop is used no fewer than no times.
-        slot->stageOriginScore = std::clamp(row[1].asInt(), 0, slot->score);
-        slot->hammerIndex = std::max(row[2].asInt(), 0);
-        slot->shuffleIndex = std::max(row[3].asInt(), 0);
-        slot->selectColorIndex = std::max(row[4].asInt(), 0);
-        slot->fillColorIndex = std::max(row[5].asInt(), 0);
+        // A stage starts with no more than the game holds.
+        slot->stageOriginScore = storedCount(row[1].asInt64(), slot->score);
+        slot->hammerIndex = storedCount(row[2].asInt64());
+        slot->shuffleIndex = storedCount(row[3].asInt64());
+        slot->selectColorIndex = storedCount(row[4].asInt64());
+        slot->fillColorIndex = storedCount(row[5].asInt64());
     }
 }
 

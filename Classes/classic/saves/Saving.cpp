@@ -42,7 +42,7 @@ void MainLayer::recordGame(ClassicsData& slot) {
     const bool inPlay = getCurStateId() == StateId::Play;
     const bool inResult = getCurStateId() == StateId::Result;
     slot.score = inResult ? resultFinalScore : score;
-    slot.inProgress = !inResult || resultFinalScore >= getClearScore();
+    slot.inProgress = !inResult || (resultFinalScore >= getClearScore() && hasNextStage());
     slot.stage = inResult && slot.inProgress ? stageIndex + 1 : stageIndex;
     slot.state = inPlay ? ResumePoint::Play : ResumePoint::StageIntro;
     slot.cells = inPlay ? boardColors() : ColorGrid{};

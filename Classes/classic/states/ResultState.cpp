@@ -8,6 +8,7 @@
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/saves/ClassicsManager.h"
+#include "classic/states/SettleAccountsLayer.h"
 #include "rewards/level/LevelUpAwardLayer.h"
 #include "rewards/missions/AchievementManager.h"
 
@@ -73,7 +74,8 @@ void ResultState::onUpdate(float seconds) {
     switch (phase_) {
         case Phase::PoppingStars: return popStars(seconds);
         case Phase::CountingBonus: return countBonus(seconds);
-        case Phase::OfferingRevive: return;
+        case Phase::OfferingRevive:
+        case Phase::Settling: return;
     }
 }
 
@@ -120,10 +122,12 @@ void ResultState::countBonus(float seconds) {
     if (resultBonusLeft > 0 || owner->shownScore != owner->score || !isOver(endPause_, seconds)) return;
     // An offer that opened under a level's award would take its touches, and run out unseen.
     if (LevelUpAwardLayer::isAnyShown()) return;
-    if (owner->isStageCleared()) {
+    if (!owner->isStageCleared()) {
+        offerRevive();
+    } else if (owner->hasNextStage()) {
         changeStage();
     } else {
-        offerRevive();
+        settleLastStage();
     }
 }
 
@@ -134,6 +138,16 @@ void ResultState::changeStage() {
     owner->changeState(StateId::Stage);
 }
 
+/// The last stage cleared ends the game as a lost one ends, with its settlement, though with nothing to
+/// revive.
+void ResultState::settleLastStage() {
+    logInfo("last stage cleared: {}, {}", owner->stageIndex, owner->score);
+    reportClearedStage(owner->stageIndex + 1);
+    phase_ = Phase::Settling;
+    hideLabels();
+    owner->addChild(SettleAccountsLayer::create(), hub_tag::kReviveOffer);
+}
+
 int ResultState::getNeededStars() const {
     return reviveCost(owner->stageIndex, owner->reviveCount);
 }
@@ -141,6 +155,10 @@ int ResultState::getNeededStars() const {
 void ResultState::offerRevive() {
     phase_ = Phase::OfferingRevive;
     owner->showLifeLayer(getNeededStars());
+    hideLabels();
+}
+
+void ResultState::hideLabels() {
     bonusLabel_->setVisible(false);
     starsLeftLabel_->stopAllActions();
     starsLeftLabel_->setVisible(false);

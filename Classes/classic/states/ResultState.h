@@ -3,7 +3,8 @@
 #include "classic/hub/State.h"
 
 /// The end of a classic stage: the stars that are left pop and eat into the bonus, the bonus flows into the
-/// score, and then comes either the next stage or the offer of a revive.
+/// score, and then comes either the next stage, the offer of a revive, or after the last stage the
+/// settlement.
 class ResultState : public State {
 public:
     /// Null outside this state.
@@ -21,7 +22,7 @@ public:
     void testGameOver();
 
 private:
-    enum class Phase { PoppingStars, CountingBonus, OfferingRevive };
+    enum class Phase { PoppingStars, CountingBonus, OfferingRevive, Settling };
 
     Label* addLabel(Words text, float y, float scale);
     void popStars(float seconds);
@@ -29,6 +30,8 @@ private:
     void countBonus(float seconds);
     void changeStage();
     void offerRevive();
+    void settleLastStage();
+    void hideLabels();
     void revive();
 
     static inline Weak<ResultState> live_;

@@ -1,3 +1,4 @@
+#include "app/CappedSum.h"
 #include "app/ads/AdvManager.h"
 #include "app/ui/Builders.h"
 #include "classic/hub/MainLayer.h"
@@ -12,6 +13,8 @@ constexpr int kWinCheer = 5;
 constexpr float kCheersSoundDelay = 0.2f;
 constexpr float kSweepDelay = 0.5f;
 constexpr float kWinPopupDelay = 1;
+/// Every second win shows an advertisement.
+constexpr int kWinsPerAd = 2;
 
 }  // namespace
 
@@ -70,11 +73,13 @@ void DororAvuruzScene::showResultAnimation() {
 
 void DororAvuruzScene::showWinPopup() {
     AdvManager* const ads = AdvManager::getInstance();
-    if (++ads->puzzleAdvStage % 2 == 0) {
+    // The wins since the last advertisement come back from a file, where they may be anything.
+    ads->puzzleAdvStage = storedCount(ads->puzzleAdvStage, kWinsPerAd - 1) + 1;
+    if (ads->puzzleAdvStage == kWinsPerAd) {
         ads->puzzleAdvStage = 0;
         showPopAD();
     }
-    ++ads->puzzleVideoStage;
+    countUp(ads->puzzleVideoStage);
     removeChildByTag(kCheerTag);
     addChild(PStarResultLayer::create(this, PGameResult::Win, stage_), kPopupZ);
 }

@@ -1,5 +1,6 @@
 #include "rewards/lottery/Lottery.h"
 
+#include "app/CappedSum.h"
 #include "rewards/level/PersonalProfile.h"
 
 namespace {
@@ -14,11 +15,11 @@ lotteryItem itemOf(const SqlRow& row) {
             .type = static_cast<PopType>(row[1].asInt()),
             .level = row[2].asInt(),
             .props = row[3].asInt(),
-            .award = row[4].asInt(),
+            .award = storedCount(row[4].asInt64()),
             .begin = row[5].asInt64(),
             .end = row[6].asInt64(),
             .complete = row[7].asInt(),
-            .times = row[8].asInt()};
+            .times = storedCount(row[8].asInt64())};
 }
 
 PopType playsTypeOf(EventSubMode mode) {

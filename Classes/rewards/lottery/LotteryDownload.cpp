@@ -11,12 +11,12 @@
 namespace {
 
 lotteryItem itemOf(const Json::Value& element, ReplyNumbers& numbers) {
-    const auto type = static_cast<PopType>(jsonInt(element, "type"));
+    const auto type = static_cast<PopType>(numbers.read(element, "type", reply_range::kName));
     const bool onlyOnce = type == PopType::Level || type == PopType::FreeGift;
     // A level may be a score to reach.
     return {.type = type,
             .level = numbers.read(element, "level", reply_range::kScore),
-            .props = jsonInt(element, "props"),
+            .props = numbers.read(element, "props", reply_range::kName),
             .award = numbers.read(element, "award", reply_range::kAmount),
             .begin = Utils::str2time(jsonText(element, "begin")),
             .end = Utils::str2time(jsonText(element, "end")),

@@ -1,5 +1,6 @@
 #include "rewards/lottery/Lottery.h"
 
+#include "app/CappedSum.h"
 #include "starunion/model/StarUnionManager.h"
 
 namespace {
@@ -34,7 +35,8 @@ void Lottery::queueFirstIfNew(const Rows& rows) {
 bool Lottery::passEndlessConut(int count) {
     for (lotteryItem& item : db_query(POP_TYPE::EndlessCount, wallClock())) {
         if (item.level != count || item.times < 1) continue;
-        db_setComplete(item, ++item.complete);
+        countUp(item.complete);
+        db_setComplete(item, item.complete);
         if (item.complete != item.times) continue;
         showPop(item);
         return true;
@@ -45,7 +47,8 @@ bool Lottery::passEndlessConut(int count) {
 bool Lottery::passEndlessStage(int stage) {
     for (lotteryItem& item : db_query(POP_TYPE::EndlessStage, wallClock())) {
         if (item.level != stage || item.times < 1 || item.complete >= item.times) continue;
-        db_setComplete(item, ++item.complete);
+        countUp(item.complete);
+        db_setComplete(item, item.complete);
         showPop(item);
         return true;
     }
@@ -60,7 +63,8 @@ void Lottery::showPop(const lotteryItem& item) {
 
 void Lottery::completeItem(const lotteryItem& item) {
     if (item.type == POP_TYPE::EndlessStage) {
-        database_->transaction([&] { return reduceTimes(item) && db_setComplete(item, item.complete - 1); });
+        database_->transaction(
+            [&] { return reduceTimes(item) && db_setComplete(item, cappedSum(item.complete, -1)); });
     } else {
         db_setComplete(item, item.type == POP_TYPE::EndlessCount ? kCountCompleted : kRowCompleted);
     }

@@ -27,11 +27,11 @@ std::string descriptionOf(const Json::Value& entry) {
 }
 
 Achievement goalOf(const Json::Value& entry, ReplyNumbers& numbers) {
-    return {.type = static_cast<AchievementType>(jsonInt(entry, "type")),
-            .sub = jsonInt(entry, "sub"),
+    return {.type = static_cast<AchievementType>(numbers.read(entry, "type", reply_range::kName)),
+            .sub = numbers.read(entry, "sub", reply_range::kName),
             .amount = numbers.read(entry, "amount", reply_range::kCount),
             .award = numbers.read(entry, "award", reply_range::kAmount),
-            .group = jsonInt(entry, "group"),
+            .group = numbers.read(entry, "group", reply_range::kName),
             .desc = descriptionOf(entry)};
 }
 

@@ -15,7 +15,7 @@ constexpr std::string_view kTestFile = "test.json";
 Solts::SoltsItem offerOf(const Json::Value& element, int id, ReplyNumbers& numbers) {
     return {.id = id,
             .times = numbers.read(element, "times", reply_range::kCount),
-            .pos = jsonInt(element, "pos"),
+            .pos = numbers.read(element, "pos", reply_range::kName),
             .stars = numbers.read(element, "stars", reply_range::kPrice),
             .begin = Utils::str2time(jsonText(element, "begin")),
             .end = Utils::str2time(jsonText(element, "end")),
@@ -24,7 +24,7 @@ Solts::SoltsItem offerOf(const Json::Value& element, int id, ReplyNumbers& numbe
 
 Solts::AwardItem awardOf(const Json::Value& element, int id, ReplyNumbers& numbers) {
     return {.id = id,
-            .type = jsonInt(element, "type"),
+            .type = numbers.read(element, "type", reply_range::kName),
             .number = numbers.read(element, "number", reply_range::kAmount),
             .weight = numbers.read(element, "weight", reply_range::kWeight)};
 }

@@ -1,3 +1,4 @@
+#include "app/CappedSum.h"
 #include "app/ui/Builders.h"
 #include "app/widgets/PropButton.h"
 #include "classic/hub/MainLayer.h"
@@ -57,13 +58,13 @@ bool EndlessLayer::pressProp(const StageProp& prop) {
 /// Each bomb bought in a visit makes the next one dearer, and so it is with rockets.
 void EndlessLayer::beginBoom() {
     if (!arm(kBombProp, g_mainLayer->GetBoomPrice()) || pricePaid_ == 0) return;
-    ++g_mainLayer->boomUseCount;
+    countUp(g_mainLayer->boomUseCount);
     g_mainLayer->saveBoomUsedCount();
 }
 
 void EndlessLayer::beginRocket() {
     if (!arm(kRocketProp, g_mainLayer->GetRocketPrice()) || pricePaid_ == 0) return;
-    ++g_mainLayer->rocketUseCount;
+    countUp(g_mainLayer->rocketUseCount);
     g_mainLayer->saveRocketUsedCount();
 }
 

@@ -37,7 +37,9 @@ bool readBoard(const Json::Value& cells, StarUnionSaveData& save) {
     union_rules::Occupancy board;
     for (const GridCell cell : kCellsUpwards) {
         const int index = StarUnionSaveData::indexOf(cell);
-        const auto color = static_cast<StarUnionBlockColor>(jsonInt(cells[index], "color"));
+        const std::optional<int> number = jsonIntIfWhole(cells[index], "color");
+        if (!number) return false;
+        const auto color = static_cast<StarUnionBlockColor>(*number);
         if (color < StarUnionBlockColor::Red || color > StarUnionBlockColor::FillStar) return false;
         save.colors[index] = color;
         board[cellIndex(cell)] = color != StarUnionBlockColor::Empty;
@@ -48,16 +50,22 @@ bool readBoard(const Json::Value& cells, StarUnionSaveData& save) {
 bool readGame(const Json::Value& file, StarUnionSaveData& save) {
     const Json::Value& slots = jsonArray(file, "alternative");
     if (slots.size() < save.alternativeIds.size() || !readBoard(jsonArray(file, "block"), save)) return false;
-    for (int slot = 0; slot < StarUnionManager::kSlotCount; ++slot)
-        save.alternativeIds[slot] = jsonInt(slots[slot], "id");
-    save.curScore = jsonInt(file, "curscore");
-    return save.curScore >= 0;
+    for (int slot = 0; slot < StarUnionManager::kSlotCount; ++slot) {
+        const std::optional<int> id = jsonIntIfWhole(slots[slot], "id");
+        if (!id) return false;
+        save.alternativeIds[slot] = *id;
+    }
+    // A score beyond an int is no more a score than a negative one.
+    const std::optional<int> score = jsonIntIfWhole(file, "curscore");
+    if (!score || *score < 0) return false;
+    save.curScore = *score;
+    return true;
 }
 
 bool readRecord(const Json::Value& file) {
     if (!file.isObject()) return false;
     StarUnionSaveData& save = unionSave();
-    save.highScore = std::max(jsonInt(file, "highscore"), 0);
+    save.highScore = std::max(jsonIntIfWhole(file, "highscore").value_or(0), 0);
     save.hasSave = jsonBool(file, "ishassave") && readGame(file, save);
     return save.hasSave;
 }
@@ -93,7 +101,7 @@ bool JsonFile::readHighScore(std::string_view name) {
 
 bool JsonFile::readCurScore(std::string_view name) {
     const Json::Value file = readSave(name);
-    if (file.isObject()) unionSave().curScore = jsonInt(file, "curscore");
+    if (file.isObject()) unionSave().curScore = std::max(jsonIntIfWhole(file, "curscore").value_or(0), 0);
     return file.isObject();
 }
 
@@ -102,5 +110,6 @@ bool JsonFile::writeNewGuideFile(std::string_view name) {
 }
 
 int JsonFile::readNewGuideFile(std::string_view name) {
-    return jsonInt(readSave(name), "newguide");
+    // A step that no int holds was not written by the tutorial, which starts again as with no file.
+    return jsonIntIfWhole(readSave(name), "newguide").value_or(0);
 }

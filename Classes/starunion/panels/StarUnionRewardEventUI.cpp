@@ -45,8 +45,7 @@ void StarUnionRewardEventUI::onOkButtonEvent() {
     playUnionSelect();
     StarUnionManager::statisticsData(statistics::RewardTaken);
     settings::setBool(union_key::kRewardTaken, true);
-    g_mainLayer->luckyStars += starUnion().rewardAmount;
-    g_mainLayer->saveData();
+    g_mainLayer->addProp(kPropLuckyStars, starUnion().rewardAmount);
     starUnion().isRewardPending = false;
     onCloseButtonEvent();
 }
