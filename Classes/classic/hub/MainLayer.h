@@ -360,6 +360,9 @@ public:
     void removeTitle();
     void showIndicator(bool shown);
     void setIndicatorOnTop(bool onTop);
+    /// The level badge and the best score fade with the menu as a game begins, and come back whole with it.
+    void fadeMenuLooksOut(float seconds);
+    void restoreMenuLooks();
     void checkBottomPos();
 
     // ---- The one-minute challenges (board/EventClock.cpp) ----
