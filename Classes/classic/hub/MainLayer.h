@@ -83,6 +83,7 @@ public:
     /// Locks and dims the hub, or undoes that. The `second` veil lies over the first and leaves the lock
     /// alone.
     void showPopup(bool shown, bool second = false);
+    /// Locks the hub, without a veil, for a while.
     void lockScreenBy(float seconds);
     void freeLockScreen();
     /// Ends a lock of `lockScreenBy` early, and no other.
