@@ -11,7 +11,7 @@ namespace {
 constexpr float kNoteSize = 16;
 constexpr float kNoteWidth = 310;
 constexpr float kClearCheerScale = 0.34F;
-/// Where a cheer drifts as it fades: up from the board, but short of the danger line and the texts above it.
+/// Where a cheer drifts as it fades: up from the board, but clear of the top bar and the note under it.
 constexpr Vec2 kCheerDriftEnd{160, 340};
 
 /// Notes stand just above the highest danger line.
