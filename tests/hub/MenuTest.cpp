@@ -1,4 +1,5 @@
 #include "app/SoundManager.h"
+#include "app/effects/MovingLabel.h"
 #include "app/text/LanguageUtil.h"
 #include "app/widgets/AlertView.h"
 #include "app/widgets/HelpLayer.h"
@@ -86,34 +87,65 @@ TEST_F(MainMenu, IsDeafWhileAGameStarts) {
     });
 }
 
-/// What the node is drawn with, out of 1: its own opacity and that of each ancestor that passes it on.
+/// What the node is drawn with, out of 1: its own opacity and that of each ancestor that passes it on, or
+/// nothing while it is hidden.
 float drawnOpacity(const Node* node) {
+    if (!std::ranges::count(drive::unhiddenNodes(), node)) return 0;
     float opacity = node->getOpacity() / float(kOpaque);
     for (; node->getParent() && node->getParent()->isCascadeOpacity(); node = node->getParent())
         opacity *= node->getParent()->getOpacity() / float(kOpaque);
     return opacity;
 }
 
+/// The menu's buttons, the title button, the best score and the level badge, whose pictures pass for a
+/// button.
+std::vector<const Node*> menuFaces(Player& player) {
+    std::vector<const Node*> faces{player.find("menu_moregame.png"), player.find("menu_button.png"),
+                                   static_cast<const Node*>(hub().bestScoreLabel)};
+    for (const Node* node : drive::visibleNodes()) {
+        for (const Node* above = node; above; above = above->getParent()) {
+            if (above == hub().levelIndicator && drawnOpacity(node) > 0) faces.push_back(node);
+        }
+    }
+    return faces;
+}
+
+void expectDrawnWith(const std::vector<const Node*>& faces, float opacity, float tolerance = 0) {
+    for (const Node* face : faces)
+        EXPECT_NEAR(drawnOpacity(face), opacity, tolerance) << face->pictureName() << face->shownText();
+}
+
 TEST_F(MainMenu, FadesAsAWholeIntoAGameAndComesBackWhole) {
     constexpr float kHalfway = 0.5F;
     play([](Player& player) {
-        // The menu's buttons, the title button and the level badge, whose pictures pass for a button.
-        std::vector<const Node*> faces{player.find("menu_moregame.png"), player.find("menu_button.png")};
-        for (const Node* node : drive::visibleNodes()) {
-            for (const Node* above = node; above; above = above->getParent()) {
-                if (above == hub().levelIndicator && drawnOpacity(node) > 0) faces.push_back(node);
-            }
-        }
+        const std::vector<const Node*> faces = menuFaces(player);
         player.tap("menu_start.png");
         player.wait(kHalfway);
-        for (const Node* face : faces)
-            EXPECT_NEAR(drawnOpacity(face), kHalfway, 0.1) << face->pictureName() << face->shownText();
+        expectDrawnWith(faces, kHalfway, 0.1);
 
         waitForBoard(player);
         player.pressBack();
         player.wait(1);
-        for (const char* face : {"menu_moregame.png", "menu_button.png", "bg_indicator.png"})
-            EXPECT_EQ(drawnOpacity(player.find(face)), 1) << face;
+        expectDrawnWith(menuFaces(player), 1);
+    });
+}
+
+TEST_F(MainMenu, ComesBackWholeHoweverSoonAGameIsLeft) {
+    play([](Player& player) {
+        leaveAGameWithScore(player, 120);
+        const std::size_t faces = menuFaces(player).size();
+        // The game begins a second after the press, while the menu is still fading.
+        for (const double stay : {1.1, 1.3, 1.5, 2.5}) {
+            player.tap("menu_resume.png");
+            const double pressed = player.secondsPlayed();
+            player.waitUntil([] { return hub().getCurStateId() == StateId::Play; });
+            player.wait(pressed + stay - player.secondsPlayed());
+            player.pressBack();
+            player.wait(2);
+            SCOPED_TRACE(testing::Message() << "left after " << stay << " s");
+            EXPECT_EQ(menuFaces(player).size(), faces);
+            expectDrawnWith(menuFaces(player), 1);
+        }
     });
 }
 

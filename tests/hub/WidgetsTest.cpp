@@ -112,22 +112,24 @@ TEST_F(Widgets, AGuideLeavesItsHighlightBrightAndEndsWithItsOwner) {
     });
 }
 
-TEST_F(Widgets, TheCardAndTitleStepsLightOneCellAtTheOwnersOrigin) {
-    const GuideSetting setting{.size = {40, 40}, .point = {160, 100}, .cell = {31, 29}};
+TEST_F(Widgets, AGuideStepLightsWhatItIsGivenAndNothingWhenGivenNothing) {
+    const GuideSetting given{.size = {40, 40}, .point = {160, 100}, .cell = {31, 29}};
+    for (int step = 1; step <= kLastGuideStep; ++step) {
+        EXPECT_FALSE(guideLayout(step, {.point = {160, 100}, .cell = given.cell}).hole) << "step " << step;
+    }
     for (const int step : std::array<int, 3>{24, kGuideCardRoom, kGuideTitles}) {
-        const GuideLayout layout = guideLayout(step, setting);
+        const GuideLayout layout = guideLayout(step, given);
         ASSERT_TRUE(layout.hole) << "step " << step;
-        EXPECT_EQ(layout.hole->size, setting.cell) << "step " << step;
-        EXPECT_EQ(layout.hole->ring, setting.cell) << "step " << step;
-        EXPECT_EQ(layout.holeCenter, Vec2(0, 0)) << "step " << step;
+        EXPECT_EQ(layout.holeCenter, given.point) << "step " << step;
+        EXPECT_GE(layout.hole->size.width, given.size.width) << "step " << step;
+        EXPECT_GE(layout.hole->size.height, given.size.height) << "step " << step;
     }
     play([](Player& player) {
         Node* screen = hub().add(ColorLayer::create(kWhite, kOpaque), {0, 0}, 1000);
         NewPlayerGuide::getInstance()->addGuide(screen, {}, {0, 0}, kGuideTitles);
         const drive::Picture picture = player.shot().picture;
         const int bottom = static_cast<int>(director().getFrameSize().height) - 1;
-        EXPECT_EQ(picture.at(4, bottom - 4)[0], 255);
-        EXPECT_LT(picture.at(200, bottom - 4)[0], 100);
+        for (const int x : {4, 200}) EXPECT_LT(picture.at(x, bottom - 4)[0], 100) << x;
     });
 }
 

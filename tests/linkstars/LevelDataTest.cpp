@@ -230,6 +230,37 @@ TEST_F(ShippedLinks, ColoursThatLieCloseHaveStarsOfShapesApartAtTheSizeOfTheLarg
     });
 }
 
+TEST_F(ShippedLinks, EveryStarStandsClearOfItsCellsEdges) {
+    constexpr int kShapes = 20;
+    constexpr int kAcross = 4;
+    // Pixels of the sheet, one to a pixel of the frame at this size: a star cut at the edge shows flat.
+    constexpr float kMargin = 2;
+    play([&](Player& player) {
+        g_mainLayer->add(ColorLayer::create(kBlack, kOpaque), {0, 0}, 1000);
+        std::vector<Sprite*> stars;
+        for (int shape = 1; shape <= kShapes; ++shape) {
+            const Vec2 place{40 + 80.0F * ((shape - 1) % kAcross), 440 - 80.0F * ((shape - 1) / kAcross)};
+            stars.push_back(g_mainLayer->add(Brick::makeDot(shape), place, 1001));
+        }
+        const drive::Picture shot = player.shot().picture;
+        for (int shape = 1; shape <= kShapes; ++shape) {
+            const Rect box = stars[shape - 1]->worldBox();
+            const Vec2 from = director().sceneToFrame()({box.minX(), box.maxY()});
+            const Vec2 to = director().sceneToFrame()({box.maxX(), box.minY()});
+            const Rect inner{from + Vec2{kMargin, kMargin},
+                             Size{to.x - from.x - 2 * kMargin, to.y - from.y - 2 * kMargin}};
+            int touching = 0;
+            for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+                for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+                    const Vec2 middle{x + 0.5F, y + 0.5F};
+                    touching += !inner.contains(middle) && shot.at(x, y)[0] > 0;
+                }
+            }
+            EXPECT_EQ(touching, 0) << "spot" << shape << ".png";
+        }
+    });
+}
+
 TEST_F(ShippedLinks, EveryLanguageHasTheSameTexts) {
     withoutGame([] {
         const auto keysOf = [](std::string_view language) {

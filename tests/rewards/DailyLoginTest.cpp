@@ -27,6 +27,10 @@ protected:
     void claimOn(int day, int expectedTotal) {
         visit(day * Launch::kDay, [&](Player& player) {
             player.tap("SettleAccounts/get.png");
+            // The menu stays deaf a moment longer, but the veil goes with the pop-up.
+            ASSERT_TRUE(player.waitUntil([&] { return !player.sees<DailyLogin>(); }, 2));
+            EXPECT_EQ(hub().getChildByTag(hub_tag::kVeil), nullptr);
+            EXPECT_TRUE(hub().inputLocked);
             player.wait(2);
             EXPECT_EQ(earned(), expectedTotal) << "day " << day;
             EXPECT_FALSE(player.sees<DailyLogin>());

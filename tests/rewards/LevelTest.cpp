@@ -44,6 +44,39 @@ TEST_F(Level, AnAwardIsClaimedOnceAndKept) {
     });
 }
 
+/// Whether the node is the pop-up or lies inside it.
+bool inAward(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const LevelUpAwardLayer*>(node)) return true;
+    }
+    return false;
+}
+
+TEST_F(Level, ACheerEarnedWithTheLevelLiesUnderTheAward) {
+    plantLevel(4, 437);
+    resumeWith({.board = {"RRRRRR", "RRRRRG"}}, [](Player& player) {
+        player.tap(at(0, 0));
+        ASSERT_TRUE(player.sees<LevelUpAwardLayer>());
+        int framesCheered = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame, player.step()) {
+            const std::vector<Node*> shown = drive::visibleNodes();
+            const auto award = std::ranges::find_if(shown, inAward);
+            for (auto cheer = shown.begin(); cheer != shown.end(); ++cheer) {
+                if ((*cheer)->pictureName().find("combo_awesome") == std::string::npos) continue;
+                ++framesCheered;
+                // Drawn before the pop-up, it lies under it.
+                if (cheer < award) continue;
+                for (const Node* text : shown) {
+                    if (!inAward(text) || text->shownText().empty()) continue;
+                    EXPECT_FALSE(drive::boxInFrame(**cheer).intersects(drive::boxInFrame(*text)))
+                        << "frame " << frame << ", " << text->shownText();
+                }
+            }
+        }
+        EXPECT_GT(framesCheered, 60);
+    });
+}
+
 TEST_F(Level, AVideoDoublesTheAwardAndASkippedOneLeavesItOnOffer) {
     reachLevelFive([](Player& player) {
         player.tap("SettleAccounts/video_get.png");

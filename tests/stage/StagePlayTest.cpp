@@ -161,6 +161,31 @@ TEST_F(StageGame, OnlyGroupsOfFiveOrMoreAreCheered) {
     });
 }
 
+TEST_F(StageGame, ACheerDriftsAwayBelowTheTopBarsTexts) {
+    useStages(kEndlessStage);
+    play([](Player& player) {
+        startWith(player, {"RRRRRRRRR"});
+        tapCell(player, {0, 0});
+        int framesCheered = 0;
+        for (int frame = 0; frame < 5 * 60; ++frame, player.step()) {
+            const std::vector<Node*> shown = drive::visibleNodes();
+            for (const Node* cheer : shown) {
+                // It lands from ten times its size, over everything, in a few frames.
+                if (cheer->pictureName().find("combo_awesome") == std::string::npos || cheer->getScale() > 1)
+                    continue;
+                ++framesCheered;
+                for (const Node* text : shown) {
+                    if (!dynamic_cast<const EndlessLayer*>(text->getParent()) || text->shownText().empty())
+                        continue;
+                    EXPECT_FALSE(drive::boxInFrame(*cheer).intersects(drive::boxInFrame(*text)))
+                        << "frame " << frame << ", " << text->shownText();
+                }
+            }
+        }
+        EXPECT_GT(framesCheered, 60);
+    });
+}
+
 TEST_F(StageGame, APropIsPaidWhenArmedAndItsNoteShowsThatPrice) {
     useStages(kEndlessStage);
     play([](Player& player) {

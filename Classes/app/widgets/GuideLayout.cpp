@@ -23,14 +23,14 @@ Hole holeOf(Size base, Vec2 hole, Vec2 ring) {
     return {{base.width * hole.x, base.height * hole.y}, {base.width * ring.x, base.height * ring.y}};
 }
 
-/// These steps light one cell at the owner's origin, whatever highlight the caller asks for.
-bool lightsTheOrigin(int step) {
-    return step == 24 || step == kGuideCardRoom || step == kGuideTitles;
+/// A step given no highlight points at nothing, and darkens the screen whole.
+bool pointsAtNothing(Size size) {
+    return size.width <= 0 || size.height <= 0;
 }
 
 std::optional<Hole> holeFor(int step, const GuideSetting& setting) {
     const Size size = setting.size;
-    if (lightsTheOrigin(step)) return Hole{setting.cell, setting.cell};
+    if (pointsAtNothing(size)) return std::nullopt;
     switch (step) {
         case 2: return holeOf(size, {0.99, 1}, {1, 1.1});
         case 3:
@@ -49,7 +49,7 @@ std::optional<Hole> holeFor(int step, const GuideSetting& setting) {
         default: break;
     }
     if ((step >= 19 && step <= 23) || step == 26 || step == 27) return holeOf(size, {1, 1.05}, {1.05, 1.1});
-    if (step >= 29) return Hole{size, {size.width + 4, size.height + 4}};
+    if (step >= 24) return Hole{size, {size.width + 4, size.height + 4}};
     return std::nullopt;
 }
 
@@ -100,9 +100,8 @@ void placeText(GuideLayout& layout, int step, bool chinese) {
 }  // namespace
 
 GuideLayout guideLayout(int step, const GuideSetting& setting) {
-    GuideLayout layout{.hole = holeFor(step, setting),
-                       .holeCenter = lightsTheOrigin(step) ? Vec2{0, 0} : setting.point,
-                       .panelY = panelHeightFor(step, setting)};
+    GuideLayout layout{
+        .hole = holeFor(step, setting), .holeCenter = setting.point, .panelY = panelHeightFor(step, setting)};
     if (step == 3 && setting.proportion < kTabletProportion) layout.holeCenter.x -= 10;
     placeText(layout, step, setting.chinese);
     return layout;

@@ -22,9 +22,11 @@ inline constexpr int kMessage = 1;
 inline constexpr int kEffects = 2;
 inline constexpr int kScoreBoard = 3;
 inline constexpr int kBrushPanel = 10;
-/// Over everything, dialogs too: a cheer lasts under three seconds.
+/// Over the board and its panels, under every veil and pop-up: a pop that also earns a level would otherwise
+/// write its cheer across the award's words.
+inline constexpr int kCheer = 50;
+/// Over everything, dialogs too: a flash is a fifth of a second of white.
 inline constexpr int kFlash = 999;
-inline constexpr int kCheer = 1000;
 inline constexpr int kFlyingStar = 1002;
 
 }  // namespace board_z

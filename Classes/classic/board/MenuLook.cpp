@@ -1,5 +1,7 @@
-// What the hub lends the main menu: the lights around its title, the level badge and its bottom bar's layout.
+// What the hub lends the main menu: the lights around its title, the level badge, the best score and its
+// bottom bar's layout.
 
+#include "app/effects/MovingLabel.h"
 #include "app/ui/Builders.h"
 #include "classic/board/BoardTags.h"
 #include "classic/hub/MainLayer.h"
@@ -15,6 +17,9 @@ struct MenuLight {
     bool startsBright;
 };
 
+/// The fades that the menu starts on what outlasts it, which its return stops.
+constexpr int kMenuFadeTag = 1;
+
 constexpr std::array<MenuLight, 5> kMenuLights{{
     {"light_blue.png", {270, 330}, 0, 1.6, false},
     {"light_red.png", {40, 400}, 100, 2.2, false},
@@ -28,6 +33,17 @@ Action twinkle(const MenuLight& light) {
     Action second = act::fadeOut(light.fadeSeconds);
     if (light.startsBright) std::swap(first, second);
     return act::repeatForever(act::sequence(first, act::delay(0.5), second));
+}
+
+void fadeOut(Node* look, float seconds) {
+    look->stopActionByTag(kMenuFadeTag);
+    look->runAction(act::fadeTo(seconds, 0), kMenuFadeTag);
+}
+
+/// A fade begun as a game started may still be running when the player comes straight back.
+void showWhole(Node* look) {
+    look->stopActionByTag(kMenuFadeTag);
+    look->setOpacity(kOpaque);
 }
 
 }  // namespace
@@ -73,8 +89,18 @@ void MainLayer::setIndicatorOnTop(bool onTop) {
     if (!levelIndicator) return;
     levelIndicator->setPosition(fromTop(20, onTop ? 450 : 410));
     levelIndicator->setVisible(onTop);
-    // The menu faded it out as a game began.
-    levelIndicator->setOpacity(kOpaque);
+    showWhole(levelIndicator);
+}
+
+void MainLayer::fadeMenuLooksOut(float seconds) {
+    fadeOut(bestScoreLabel, seconds);
+    if (levelIndicator) fadeOut(levelIndicator, seconds);
+}
+
+void MainLayer::restoreMenuLooks() {
+    bestScoreLabel->setVisible(true);
+    showWhole(bestScoreLabel);
+    setIndicatorOnTop(true);
 }
 
 void MainLayer::checkBottomPos() {

@@ -21,8 +21,10 @@ void MainLayer::showPopup(bool shown, bool second) {
     if (shown) addChild(makeDimmer(kVeilOpacity), veil, veil);
 }
 
+/// Keeps a tap meant for a pop-up that has just gone from reaching the screen below. The veil went with the
+/// pop-up: there is nothing left to dim.
 void MainLayer::lockScreenBy(float seconds) {
-    showPopup(true);
+    inputLocked = true;
     scheduleOnce(&MainLayer::freeLockScreen, seconds);
 }
 

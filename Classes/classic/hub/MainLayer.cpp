@@ -148,8 +148,7 @@ void MainLayer::removeFlyVideo() {
 }
 
 void MainLayer::backToMainMenu() {
-    bestScoreLabel->setVisible(true);
-    setIndicatorOnTop(true);
+    restoreMenuLooks();
     endHammer();
     if (brushMode) EndColorClicked();
     propMenu->setVisible(false);
@@ -160,7 +159,6 @@ void MainLayer::backToMainMenu() {
 }
 
 void MainLayer::goToGamePlay() {
-    bestScoreLabel->setVisible(false);
     showVesko(VESKO::ClassicPlay);
 }
 

@@ -83,6 +83,7 @@ public:
     /// Locks and dims the hub, or undoes that. The `second` veil lies over the first and leaves the lock
     /// alone.
     void showPopup(bool shown, bool second = false);
+    /// Locks the hub, without a veil, for a while.
     void lockScreenBy(float seconds);
     void freeLockScreen();
     /// Ends a lock of `lockScreenBy` early, and no other.
@@ -362,6 +363,9 @@ public:
     void removeTitle();
     void showIndicator(bool shown);
     void setIndicatorOnTop(bool onTop);
+    /// The level badge and the best score fade with the menu as a game begins, and come back whole with it.
+    void fadeMenuLooksOut(float seconds);
+    void restoreMenuLooks();
     void checkBottomPos();
 
     // ---- The one-minute challenges (board/EventClock.cpp) ----

@@ -80,6 +80,8 @@ void MenuState::onExit() {
     owner->removeChild(menu_);
     titles().removeButton();
     owner->removeTitle();
+    // It faded with the menu, and the score board takes its place.
+    owner->showHighScore(false);
     owner->showScoreBoard();
     owner->showBannerBar();
     owner->removeChild(layer_);
@@ -147,7 +149,7 @@ void MenuState::hideSprites() {
     owner->goToGamePlay();
     menu_->runAction(act::fadeTo(kFadeSeconds, 0));
     titles().fadeButtonOut(kFadeSeconds);
-    if (owner->levelIndicator) owner->levelIndicator->runAction(act::fadeTo(kFadeSeconds, 0));
+    owner->fadeMenuLooksOut(kFadeSeconds);
     owner->setPlaySkin(true);
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr float kNoteSize = 16;
 constexpr float kNoteWidth = 310;
 constexpr float kClearCheerScale = 0.34F;
+/// Where a cheer drifts as it fades: up from the board, but clear of the top bar and the note under it.
+constexpr Vec2 kCheerDriftEnd{160, 340};
 
 /// Notes stand just above the highest danger line.
 Vec2 notePlace() {
@@ -67,7 +69,8 @@ void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
         targetLabel_->setString("");
         showCheer(kClearCheer, fromTop(160, 456), kClearCheerScale, delay, {});
     } else if (const std::string_view picture = cheerFor(stars); !picture.empty()) {
-        showCheer(picture, fromLowerMiddle(160, 280), 1, delay, driftAway(4, fromUpperMiddle(160, 436)));
+        showCheer(picture, fromLowerMiddle(160, 280), 1, delay,
+                  driftAway(4, fromUpperMiddle(kCheerDriftEnd.x, kCheerDriftEnd.y)));
     }
 }
 
