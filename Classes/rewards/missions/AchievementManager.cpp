@@ -71,7 +71,9 @@ AchievementManager::AchievementManager()
 
 void AchievementManager::load() {
     if (disabled) return;
-    const Json::Value file = readJson(files::exists(cataloguePath_) ? cataloguePath_ : kCatalogueName);
+    // A downloaded catalogue that cannot be read gives way to the one the game ships.
+    Json::Value file = readJson(cataloguePath_);
+    if (file.isNull()) file = readJson(kCatalogueName);
     version_ = jsonInt(file, "version");
     catalogues_ = {};
     for (const Json::Value& entry : jsonArray(file, "data")) {
@@ -111,7 +113,7 @@ AchievementManager::Tasks AchievementManager::getActiveAchievements(bool force) 
 bool AchievementManager::isFirstRunToday() const {
     // The hub's flag means nothing until the login counter has looked at the date.
     Singleton<DailyLoginRecoder>::get();
-    return !drawnInThisRun_ && (g_mainLayer->newDay || !files::exists(activePath_));
+    return !drawnInThisRun_ && (g_mainLayer->newDay || files::isAbsent(activePath_));
 }
 
 void AchievementManager::drawTasks() {
@@ -129,8 +131,9 @@ void AchievementManager::loadActived() {
     ClearActiveAchieve();
     const Json::Value file = readJson(activePath_);
     if (!file.isArray()) {
+        // Damaged missions are drawn anew; ones that could not be read are kept as they are.
         std::error_code ignored;
-        std::filesystem::remove(activePath_, ignored);
+        if (!files::isHeld(activePath_)) std::filesystem::remove(activePath_, ignored);
         return;
     }
     for (const Json::Value& entry : file) {
