@@ -71,9 +71,12 @@ AchievementManager::AchievementManager()
 
 void AchievementManager::load() {
     if (disabled) return;
-    // A downloaded catalogue that cannot be read gives way to the one the game ships.
-    Json::Value file = readJson(cataloguePath_);
-    if (file.isNull()) file = readJson(kCatalogueName);
+    // A downloaded catalogue that is not there to be read gives way to the one the game ships; a damaged one
+    // offers nothing until the next download.
+    const files::Contents downloaded = files::load(cataloguePath_);
+    const bool unread =
+        downloaded.reading == files::Reading::Absent || downloaded.reading == files::Reading::Unreadable;
+    const Json::Value file = unread ? readJson(kCatalogueName) : parseJson(downloaded.bytes);
     version_ = jsonInt(file, "version");
     catalogues_ = {};
     for (const Json::Value& entry : jsonArray(file, "data")) {
