@@ -8,7 +8,8 @@ namespace engine {
 /// game thread, at the start of the step after the failure.
 void onFirstFailedWrite(std::function<void()> handler);
 
-/// Called wherever the disk refuses a save, on any thread. The save's own caller still handles the failure.
+/// Called wherever the disk refuses a save, or a save that is there cannot be read, on any thread. The
+/// save's own caller still handles the failure.
 void reportFailedWrite();
 
 }  // namespace engine

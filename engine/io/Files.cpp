@@ -1,12 +1,13 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,66 @@ namespace fs = std::filesystem;
 
 std::string assetFolder;
 std::string writableFolder;
+
+std::mutex heldFilesMutex;
+/// Full paths of the files that could not be read in this run.
+std::set<std::string, std::less<>> heldFiles;
+
+std::string lastError() {
+    return std::generic_category().message(errno);
+}
+
+bool isInSaveFolder(std::string_view path) {
+    return !writableFolder.empty() && path.starts_with(writableFolder);
+}
+
+/// Logs the file once, and reports it as a save that cannot be kept, since it will not be written.
+Contents hold(const std::string& path, std::string_view why) {
+    {
+        const std::scoped_lock lock(heldFilesMutex);
+        if (!heldFiles.insert(path).second) return {Reading::Unreadable};
+    }
+    logError("cannot read {}: {}; it is kept as it is, and not written in this run", path, why);
+    if (isInSaveFolder(path)) reportFailedWrite();
+    return {Reading::Unreadable};
+}
+
+/// Why what lies at a path that is not absent is no file to read or replace, if it is none.
+std::optional<std::string> obstacleAt(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        return S_ISREG(status.st_mode) ? std::nullopt : std::optional<std::string>("it is not a file");
+    }
+    return errno == ENOENT ? "it is a link to nothing" : lastError();
+}
+
+/// To the end, which comes early if the file was cut in the meantime.
+bool readAll(int file, std::size_t size, std::string& bytes) {
+    bytes.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(file, bytes.data() + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+Contents loadOpened(int file, const std::string& path, std::size_t most) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0) return hold(path, lastError());
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > most) {
+        logError("{} is too long to be read: {} bytes", path, size);
+        return {Reading::TooLong};
+    }
+    Contents contents{Reading::Done};
+    if (!readAll(file, size, contents.bytes)) return hold(path, lastError());
+    return contents;
+}
 
 std::string asFolder(std::string_view folder) {
     std::error_code ignored;
@@ -76,24 +137,48 @@ bool exists(std::string_view path) {
     return fs::is_regular_file(fullPath(path), ignored);
 }
 
-std::optional<std::string> read(std::string_view path, std::size_t most) {
-    if (!exists(path)) return std::nullopt;
-    std::ifstream file(fullPath(path), std::ios::binary | std::ios::ate);
-    const std::streamsize size = file.tellg();
-    if (size < 0) return std::nullopt;
-    if (static_cast<std::size_t>(size) > most) {
-        logError("{} is too long to be read: {} bytes", fullPath(path), size);
-        return std::nullopt;
-    }
-    std::string contents(size, '\0');
-    if (!file.seekg(0).read(contents.data(), size)) return std::nullopt;
+Contents load(std::string_view path, std::size_t most) {
+    const std::string full = fullPath(path);
+    if (isHeld(full)) return {Reading::Unreadable};
+    if (isAbsent(full)) return {};
+    if (const auto why = obstacleAt(full)) return hold(full, *why);
+    // Not to wait on a pipe that took the file's place since it was looked at.
+    const int file = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return hold(full, lastError());
+    Contents contents = loadOpened(file, full, most);
+    ::close(file);
     return contents;
+}
+
+std::optional<std::string> read(std::string_view path, std::size_t most) {
+    Contents contents = load(path, most);
+    if (contents.reading != Reading::Done) return std::nullopt;
+    return std::move(contents.bytes);
+}
+
+bool isAbsent(std::string_view path) {
+    struct stat status {};
+    return ::lstat(fullPath(path).c_str(), &status) != 0 && errno == ENOENT;
+}
+
+bool isHeld(std::string_view path) {
+    const std::string full = fullPath(path);
+    const std::scoped_lock lock(heldFilesMutex);
+    return heldFiles.contains(full);
 }
 
 bool replace(std::string_view path, std::string_view contents) {
     static std::mutex oneDraftAtATime;
     const std::scoped_lock lock(oneDraftAtATime);
     const std::string target = fullPath(path);
+    // Also a file that no one read: a draft renamed over a broken link would cut it.
+    const auto obstacle = isAbsent(target) ? std::nullopt : obstacleAt(target);
+    if (obstacle) hold(target, *obstacle);
+    if (isHeld(target)) {
+        logError("cannot write {}: it could not be read, and is kept as it was", target);
+        reportFailedWrite();
+        return false;
+    }
     const std::string draft = target + ".new";
     if (!writeAndSync(draft, contents) || ::rename(draft.c_str(), target.c_str()) != 0) {
         logError("cannot write {}: {}", target, std::generic_category().message(errno));

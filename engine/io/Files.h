@@ -24,10 +24,41 @@ bool exists(std::string_view path);
 /// Far above any file that the game ships or writes, and any reply that it keeps.
 inline constexpr std::size_t kLargestFile = 8 << 20;
 
-/// Nothing for a file that is missing or longer than `most` bytes; the length is looked at before reading.
+/// What reading a whole file came to.
+enum class Reading {
+    Done,
+    /// Nothing lies at the path: a save that was never made.
+    Absent,
+    /// Longer than the reader allows, which no file of the game is: taken as damaged.
+    TooLong,
+    /// Something lies there that cannot be read: a folder, a broken link, a file that refuses to open or
+    /// fails in the middle.
+    Unreadable,
+};
+
+struct Contents {
+    Reading reading = Reading::Absent;
+    /// Empty unless the reading was done.
+    std::string bytes;
+};
+
+/// The file whole, or why not; the length is looked at before reading. A file that cannot be read is
+/// logged and held: `replace` refuses it for the rest of the run, so that a save which may still be
+/// whole is never written over, and the next run tries it again. One in the folder of the saves is also
+/// reported as a failed save, so that the player hears of it.
+Contents load(std::string_view path, std::size_t most = kLargestFile);
+
+/// The bytes of a file that `load` could read, else nothing.
 std::optional<std::string> read(std::string_view path, std::size_t most = kLargestFile);
 
-/// Replaces a file all at once, or logs why not and leaves the old one as it was.
+/// No file, folder or link of any kind lies at the path.
+bool isAbsent(std::string_view path);
+
+/// The file could not be read in this run, and is kept as it is.
+bool isHeld(std::string_view path);
+
+/// Replaces a file all at once, or logs why not and leaves the old one as it was. A held file is never
+/// replaced.
 bool replace(std::string_view path, std::string_view contents);
 
 }  // namespace engine::files

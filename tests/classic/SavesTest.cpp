@@ -1,5 +1,6 @@
 #include "app/CappedSum.h"
 #include "app/storage/CryptoFile.h"
+#include "app/text/LanguageUtil.h"
 #include "classic/board/ClassicsScore.h"
 #include "classic/board/Scoring.h"
 #include "classic/saves/SaveRecord.h"
@@ -335,6 +336,70 @@ TEST_F(ClassicSaves, UseCountsOfAnyStoredValueCountOnWithinAnIntAndAreReadBackAs
             EXPECT_EQ(slot().selectColorIndex, counted);
             EXPECT_EQ(slot().fillColorIndex, read);
         });
+    }
+}
+
+TEST_F(ClassicSaves, ASlotThatCannotBeReadIsLeftAsItIsWithItsRowAndComesBackWhole) {
+    namespace fs = std::filesystem;
+    const fs::path slotFile = saves / "save_1.dat";
+    // A link into a card that is not there, as when it is not mounted.
+    const fs::path card = saves / "card";
+    for (const bool isLink : {false, true}) {
+        SCOPED_TRACE(isLink ? "a broken link" : "a folder");
+        withoutGame([] {
+            // A game at stage 2 with a best of 3265.
+            ClassicsData data = ClassicsFile::getInstance().loadData().front();
+            data.stage = data.maxStage = 1;
+            data.score = 3000;
+            data.bestScore = 3265;
+            data.stageOriginScore = 1100;
+            data.state = ResumePoint::Play;
+            data.inProgress = true;
+            data.cells = gridOf({"RRG"});
+            ClassicsFile::getInstance().saveGame(data);
+        });
+        const std::string saved = saves.read("save_1.dat");
+        fs::remove(slotFile);
+        if (isLink) {
+            fs::create_symlink(card / "save_1.dat", slotFile);
+        } else {
+            fs::create_directory(slotFile);
+        }
+
+        Launch fromSplash = launch;
+        fromSplash.fromSplash = true;
+        for (int run = 0; run < 2; ++run) {
+            play(fromSplash, [](Player& player) {
+                EXPECT_TRUE(player.waitUntil([&] { return player.sees(localized("saveFailed")); }));
+                player.waitUntil(
+                    [&] { return player.sees("menu_start.png") && !player.sees<ZivarLoadingTips>(); });
+                EXPECT_FALSE(player.sees("menu_resume.png"));
+                startNewGame(player);
+                player.tap(at(0, 0));
+                waitForRest(player);
+                player.background();
+            });
+        }
+        EXPECT_EQ(fs::symlink_status(slotFile).type(),
+                  isLink ? fs::file_type::symlink : fs::file_type::directory);
+
+        // The player brings the file back.
+        if (isLink) {
+            saves.write("card/save_1.dat", saved);
+        } else {
+            fs::remove(slotFile);
+            saves.write("save_1.dat", saved);
+        }
+        play([](Player& player) {
+            EXPECT_TRUE(player.sees("Best: 3265"));
+            continueGame(player);
+            EXPECT_EQ(board(), Rows{"RRG"});
+            EXPECT_EQ(hub().score, 3000);
+            EXPECT_EQ(hub().stageIndex, 1);
+            EXPECT_EQ(slot().stageOriginScore, 1100);
+        });
+        fs::remove_all(card);
+        fs::remove(slotFile);
     }
 }
 

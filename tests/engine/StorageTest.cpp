@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -102,6 +105,82 @@ TEST_F(Storage, TheGameHearsOnceOfWritesThatTheDiskRefused) {
         freeTheDisk();
         EXPECT_EQ(heard, 1);
     });
+}
+
+/// What may lie where a save should, and is no file that can be read.
+const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> kUnreadables{
+    {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+    {"a broken link",
+     [](const std::string& path) { std::filesystem::create_symlink(path + ".gone/x", path); }},
+    {"a loop of links", [](const std::string& path) { std::filesystem::create_symlink(path, path); }},
+    {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+};
+
+TEST_F(Storage, WhatCannotBeReadIsReportedAndNeverWrittenOverWhetherReadOrNot) {
+    for (const bool readFirst : {true, false}) {
+        for (const auto& [what, plant] : kUnreadables) {
+            SCOPED_TRACE(fmt::format("{}, read first: {}", what, readFirst));
+            const std::string path = files::writable(fmt::format("{}-{}", what, readFirst));
+            plant(path);
+            const std::filesystem::file_type planted = std::filesystem::symlink_status(path).type();
+            inChildProcess([&] {
+                int heard = 0;
+                onFirstFailedWrite([&] { ++heard; });
+                if (readFirst) {
+                    EXPECT_EQ(files::read(path), std::nullopt);
+                    runPostedTasks();
+                    EXPECT_EQ(heard, 1) << "the player hears of it before anything is saved";
+                }
+                EXPECT_FALSE(files::replace(path, "new"));
+                runPostedTasks();
+                EXPECT_EQ(heard, 1);
+                EXPECT_THAT(log, HasSubstr("cannot read " + path));
+            });
+            EXPECT_EQ(std::filesystem::symlink_status(path).type(), planted);
+            EXPECT_FALSE(folder.has(std::filesystem::path(path).filename().string() + ".new"));
+        }
+    }
+}
+
+TEST_F(Storage, AMissingOrOverlongFileIsNoFailureAndMayBeReplaced) {
+    folder.write("long", "0123456789");
+    folder.write("empty", "");
+    inChildProcess([&] {
+        int heard = 0;
+        onFirstFailedWrite([&] { ++heard; });
+        for (const auto& [name, reading] : {std::pair{"missing", files::Reading::Absent},
+                                            {"missing/on/the/way", files::Reading::Absent},
+                                            {"long", files::Reading::TooLong},
+                                            {"empty", files::Reading::Done}}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(files::load(files::writable(name), 4).reading, reading);
+            EXPECT_FALSE(files::isHeld(files::writable(name)));
+        }
+        runPostedTasks();
+        EXPECT_EQ(heard, 0);
+        EXPECT_TRUE(files::replace(files::writable("missing"), "new"));
+        EXPECT_TRUE(files::replace(files::writable("long"), "new"));
+        EXPECT_EQ(files::load(files::writable("long")).bytes, "new");
+    });
+}
+
+TEST_F(Storage, AFileThatRefusesToOpenIsKeptAsItIs) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving the file away takes root";
+    constexpr uid_t kNobody = 65534;
+    folder.write("save", "old");
+    // Anyone may write the folder, but only its owner read the file.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(folder / "save", std::filesystem::perms::owner_read);
+    inChildProcess([&] {
+        ASSERT_EQ(setgid(kNobody), 0);
+        ASSERT_EQ(setuid(kNobody), 0);
+        // So that the leak checker may still look at this process.
+        prctl(PR_SET_DUMPABLE, 1);
+        EXPECT_EQ(files::read(files::writable("save")), std::nullopt);
+        EXPECT_FALSE(files::replace(files::writable("save"), "new"));
+        EXPECT_THAT(log, HasSubstr("Permission denied"));
+    });
+    EXPECT_EQ(folder.read("save"), "old");
 }
 
 TEST_F(Storage, OnlyFlushedSettingsOutliveAKill) {

@@ -1,5 +1,6 @@
 // Each save and each data table of the assets, damaged in each way, alone: the game starts, plays through
-// the screens that read it, and keeps what the other files hold.
+// the screens that read it, and keeps what the other files hold. A save that cannot be read at all is kept
+// as it is.
 
 #include "app/GameConfig.h"
 #include "app/storage/CryptoFile.h"
@@ -189,6 +190,46 @@ TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,
                          testing::Combine(testing::ValuesIn(kSaves), testing::ValuesIn(kDamages)),
+                         [](const auto& info) {
+                             return caseName(std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+/// The files among the saves; a store that cannot be opened is SQLite's to refuse.
+std::vector<Save> filesAmong(const std::vector<Save>& saves) {
+    std::vector<Save> files;
+    std::ranges::copy_if(saves, std::back_inserter(files),
+                         [](const Save& save) { return save.kind != Kind::Database; });
+    return files;
+}
+
+/// What may lie where a file should be, and cannot be read.
+const std::vector<std::string> kUnreadables{"a folder", "a broken link"};
+
+class UnreadableSaves : public DamagedFile,
+                        public testing::WithParamInterface<std::tuple<Save, std::string>> {};
+
+TEST_P(UnreadableSaves, AreLeftAsTheyAreWhileTheGamePlaysOn) {
+    namespace fs = std::filesystem;
+    const auto& [save, what] = GetParam();
+    const fs::path path = saves / save.name;
+    // As on a card that is not mounted.
+    const fs::path elsewhere = saves.path() / "card" / save.name;
+    const std::string inside = fmt::format("{}/kept", save.name);
+    play([](Player&) {});
+    fs::remove(path);
+    what == "a folder" ? saves.write(inside, "kept") : fs::create_symlink(elsewhere, path);
+    playTwiceThrough(save.screens);
+    if (what == "a folder") {
+        EXPECT_EQ(saves.read(inside), "kept");
+    } else {
+        ASSERT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(fs::read_symlink(path), elsewhere);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, UnreadableSaves,
+                         testing::Combine(testing::ValuesIn(filesAmong(kSaves)),
+                                          testing::ValuesIn(kUnreadables)),
                          [](const auto& info) {
                              return caseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });

@@ -16,8 +16,9 @@ public:
 
     /// Replaces the file all at once; a failure is logged.
     bool write(std::span<const std::byte> record) const;
-    /// Fills at most the buffer and answers the stored record's true length, which is 0 without a file or
-    /// for one far too long to hold a record.
+    /// Fills at most the buffer and answers the stored record's true length, which is 0 without a file, for
+    /// one that cannot be read (and is then never written over in this run), or for one far too long to hold
+    /// a record.
     std::size_t read(std::span<std::byte> buffer) const;
 
     template <class Record>

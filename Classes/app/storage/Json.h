@@ -12,7 +12,7 @@
 
 /// A null value when the text is not JSON.
 Json::Value parseJson(std::string_view text);
-/// A null value when the file is missing or not JSON. A relative path is an asset.
+/// A null value when the file is missing, cannot be read or is not JSON. A relative path is an asset.
 Json::Value readJson(std::string_view path);
 /// One line without blanks or a line feed.
 std::string compactJson(const Json::Value& value);

@@ -38,6 +38,11 @@ bool writeScrambled(std::string_view name, std::string_view bytes) {
     return CryptoFile(files::writable(name)).write(std::as_bytes(std::span(bytes)));
 }
 
+/// A slot whose file could not be read keeps its file and its row as they are for this run.
+bool isHeld(const ClassicsData& slot) {
+    return files::isHeld(files::writable(slotFile(slot)));
+}
+
 /// Whether the slot has a file of the right length; what it holds is read into `slot`.
 bool isSaveGameData(ClassicsData& slot) {
     return decodeSlotRecord(readScrambled(slotFile(slot)), slot);
@@ -115,7 +120,8 @@ ClassicSlots ClassicsFile::loadData() {
 }
 
 void ClassicsFile::saveGame(const ClassicsData& slot) {
-    writeScrambled(slotFile(slot), encodeSlotRecord(slot));
+    // The row belongs to the game in the file, and is not written beside a file that kept an older game.
+    if (!writeScrambled(slotFile(slot), encodeSlotRecord(slot))) return;
     if (database_ && database_->isOpen()) database_->executeInBackground({storeRow(slot)});
 }
 
@@ -158,8 +164,11 @@ void ClassicsFile::db_query(ClassicSlots& slots) {
 }
 
 void ClassicsFile::replaceRows(const ClassicSlots& slots) {
-    std::vector<SqlStatement> statements{{"DELETE FROM CLASSIC", {}}};
-    std::ranges::transform(slots, std::back_inserter(statements), storeRow);
+    std::vector<SqlStatement> statements{
+        {"DELETE FROM CLASSIC WHERE ID NOT BETWEEN 1 AND ?", {kClassicSlotCount}}};
+    for (const ClassicsData& slot : slots) {
+        if (!isHeld(slot)) statements.push_back(storeRow(slot));
+    }
     database_->executeInBackground(std::move(statements));
 }
 

@@ -17,8 +17,10 @@ public:
     static ClassicsFile& getInstance();
 
     /// A slot with no sound file comes back fresh. The single save of earlier versions moves into the first.
+    /// A slot whose file is there but cannot be read comes back fresh too, but its file and row are kept.
     ClassicSlots loadData();
-    /// Replaces the slot's file at once, and its row in the background.
+    /// Replaces the slot's file at once, and then its row in the background; a file that cannot be written
+    /// leaves both as they were.
     void saveGame(const ClassicsData& slot);
 
     /// Marks the files of earlier versions, for the plain game (0) or a challenge, as holding no game.

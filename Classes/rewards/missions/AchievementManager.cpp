@@ -71,7 +71,12 @@ AchievementManager::AchievementManager()
 
 void AchievementManager::load() {
     if (disabled) return;
-    const Json::Value file = readJson(files::exists(cataloguePath_) ? cataloguePath_ : kCatalogueName);
+    // A downloaded catalogue that is not there to be read gives way to the one the game ships; a damaged one
+    // offers nothing until the next download.
+    const files::Contents downloaded = files::load(cataloguePath_);
+    const bool unread =
+        downloaded.reading == files::Reading::Absent || downloaded.reading == files::Reading::Unreadable;
+    const Json::Value file = unread ? readJson(kCatalogueName) : parseJson(downloaded.bytes);
     version_ = jsonInt(file, "version");
     catalogues_ = {};
     for (const Json::Value& entry : jsonArray(file, "data")) {
@@ -111,7 +116,7 @@ AchievementManager::Tasks AchievementManager::getActiveAchievements(bool force) 
 bool AchievementManager::isFirstRunToday() const {
     // The hub's flag means nothing until the login counter has looked at the date.
     Singleton<DailyLoginRecoder>::get();
-    return !drawnInThisRun_ && (g_mainLayer->newDay || !files::exists(activePath_));
+    return !drawnInThisRun_ && (g_mainLayer->newDay || files::isAbsent(activePath_));
 }
 
 void AchievementManager::drawTasks() {
@@ -129,8 +134,9 @@ void AchievementManager::loadActived() {
     ClearActiveAchieve();
     const Json::Value file = readJson(activePath_);
     if (!file.isArray()) {
+        // Damaged missions are drawn anew; ones that could not be read are kept as they are.
         std::error_code ignored;
-        std::filesystem::remove(activePath_, ignored);
+        if (!files::isHeld(activePath_)) std::filesystem::remove(activePath_, ignored);
         return;
     }
     for (const Json::Value& entry : file) {
