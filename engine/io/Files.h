@@ -30,4 +30,10 @@ std::optional<std::string> read(std::string_view path, std::size_t most = kLarge
 /// Replaces a file all at once, or logs why not and leaves the old one as it was.
 bool replace(std::string_view path, std::string_view contents);
 
+/// A rename lasts through a power cut only once the folder of the renamed file has been synced.
+void syncFolderOf(const std::string& path);
+
+/// The ending of a file's draft, written beside it before it takes the file's place.
+inline constexpr std::string_view kDraftEnding = ".new";
+
 }  // namespace engine::files
