@@ -2,11 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/io/FailedWrites.h"
+#include "engine/io/Files.h"
 #include "engine/io/Writer.h"
 
 namespace engine {
@@ -56,16 +62,36 @@ SqlRow rowOf(sqlite3_stmt* statement) {
     return row;
 }
 
-/// The disk is at fault, not the statement: the folder is read-only or full, or the file cannot be had.
-bool isRefusedByTheDisk(int status) {
-    switch (status & 0xff) {
-        case SQLITE_READONLY:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return true;
-        default: return false;
-    }
+/// The file, its log and the log's index.
+constexpr std::array<const char*, 3> kStoreParts{"", "-wal", "-shm"};
+
+bool isDamage(int status) {
+    return (status & 0xff) == SQLITE_CORRUPT || (status & 0xff) == SQLITE_NOTADB;
+}
+
+bool isThere(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+/// "NAME.corrupt", or with the first number from 2 on that no part of an earlier one has taken.
+std::string asideNameOf(const std::string& path) {
+    std::string aside = path + ".corrupt";
+    for (int n = 2; std::ranges::any_of(kStoreParts, [&](const char* part) { return isThere(aside + part); });
+         ++n)
+        aside = fmt::format("{}.corrupt{}", path, n);
+    return aside;
+}
+
+bool renameLogged(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    logError("cannot move {} to {}: {}", from, to, std::generic_category().message(errno));
+    return false;
+}
+
+/// A store's draft, with what SQLite may have left beside it.
+void removeStore(const std::string& path) {
+    for (const char* part : kStoreParts) ::unlink((path + part).c_str());
 }
 
 bool isSameColumn(const SqlRow& wanted, const SqlRow& found) {
@@ -83,14 +109,30 @@ void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
+bool Database::isRefusedByTheDisk(int status) {
+    switch (status & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
+}
+
 Database::Database(std::string path) : path_(std::move(path)) {
     int status = open();
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
-        moveAside();
-        status = open();
-    }
+    if (isDamage(status)) status = recover();
     if (status == SQLITE_OK) return;
     reportCannotOpen(status);
+}
+
+Database::Database(std::string path, Draft) : path_(std::move(path)) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path_.c_str(), &opened);
+    connection_.reset(opened);
+    if (status != SQLITE_OK || run("PRAGMA journal_mode = MEMORY", {}, nullptr) != SQLITE_OK)
+        connection_.reset();
 }
 
 Database::~Database() {
@@ -99,9 +141,60 @@ Database::~Database() {
 
 void Database::moveAsideAndBeginAnew() {
     const std::scoped_lock lock(mutex_);
+    if (!writable_) return;
     connection_.reset();
-    moveAside();
-    if (const int status = open(); status != SQLITE_OK) reportCannotOpen(status);
+    const std::optional<std::string> aside = moveAside();
+    if (aside) logError("{} is kept as {} and begun anew", path_, *aside);
+    if (const int status = aside ? open() : leaveInPlace(); status != SQLITE_OK) reportCannotOpen(status);
+}
+
+int Database::recover() {
+    // Its last writes may be in its log, which SQLite reads with it. Closed without folding the log in, it
+    // is set aside as it was found.
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const std::string copyPath = path_ + std::string(files::kDraftEnding);
+    removeStore(copyPath);
+    const Salvage salvage = salvageInto(copyPath);
+    connection_.reset();
+    if (salvage.outcome == Salvage::Outcome::Refused) {
+        logError("{} is damaged, and what reads of it could not be copied", path_);
+        removeStore(copyPath);
+        return leaveInPlace();
+    }
+    const std::optional<std::string> aside = moveAside();
+    const bool salvaged =
+        aside && salvage.outcome == Salvage::Outcome::Copied && renameLogged(copyPath, path_);
+    if (!salvaged) removeStore(copyPath);
+    if (!aside) return leaveInPlace();
+    files::syncFolderOf(path_);
+    reportSalvage(salvage, salvaged, *aside);
+    return open();
+}
+
+void Database::reportSalvage(const Salvage& salvage, bool salvaged, const std::string& aside) const {
+    if (!salvaged) {
+        logError("{} is damaged, and nothing of it could be kept; it is kept as {} and begun anew", path_,
+                 aside);
+    } else if (salvage.whole) {
+        logError("{} is damaged; all {} rows of it are kept in a new file, and the damaged one as {}", path_,
+                 salvage.rows, aside);
+    } else {
+        logError(
+            "{} is damaged; {} rows of it are kept in a new file, the rest could not be read; the damaged "
+            "one is kept as {}",
+            path_, salvage.rows, aside);
+    }
+}
+
+int Database::leaveInPlace() {
+    logError("{} is left as it was; nothing is written to it in this run", path_);
+    reportFailedWrite();
+    writable_ = false;
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    connection_.reset(opened);
+    if (status == SQLITE_OK) sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    return status;
 }
 
 void Database::reportCannotOpen(int status) {
@@ -120,7 +213,7 @@ bool Database::createTables(const std::vector<std::string>& schema, const std::f
     if (expected.runAll(schema) && hasTablesOf(expected)) return true;
     logError("{} holds tables of another shape", path_);
     moveAsideAndBeginAnew();
-    return runAll(schema);
+    return writable_ && runAll(schema);
 }
 
 bool Database::runAll(const std::vector<std::string>& statements) {
@@ -163,14 +256,21 @@ int Database::open() {
     return run("PRAGMA synchronous = NORMAL", {}, nullptr);
 }
 
-void Database::moveAside() const {
-    std::error_code ignored;
-    std::string aside = path_ + ".corrupt";
-    for (int n = 2; std::filesystem::exists(aside, ignored); ++n)
-        aside = fmt::format("{}.corrupt{}", path_, n);
-    for (const char* part : {"", "-wal", "-shm"})
-        std::filesystem::rename(path_ + part, aside + part, ignored);
-    logError("{} is corrupt; it is kept as {}", path_, aside);
+std::optional<std::string> Database::moveAside() const {
+    const std::string aside = asideNameOf(path_);
+    std::vector<std::string> moved;
+    for (const char* part : kStoreParts) {
+        const std::string from = path_ + part;
+        const std::string to = aside + part;
+        if (!isThere(from)) continue;
+        if (renameLogged(from, to)) {
+            moved.emplace_back(part);
+            continue;
+        }
+        for (const std::string& back : moved) renameLogged(aside + back, path_ + back);
+        return std::nullopt;
+    }
+    return aside;
 }
 
 int Database::run(std::string_view sql, const std::vector<SqlValue>& values, std::vector<SqlRow>* rows) {

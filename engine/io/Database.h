@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,9 @@ struct SqlStatement {
 /// An SQLite file, safe on any thread. A failed statement is logged, and answers false or no rows.
 class Database {
 public:
-    /// Opens or creates the file. A corrupt one is moved aside, never deleted, and begun anew.
+    /// Opens or creates the file. A damaged one is salvaged: every row that reads is copied into a new file,
+    /// which takes its place, and the damaged one is moved aside, never deleted. Where nothing reads, it is
+    /// begun anew. One that cannot be moved aside whole is left as it is, to be read but not written.
     explicit Database(std::string path);
     /// Waits for the background writes.
     ~Database();
@@ -32,7 +35,7 @@ public:
     static std::size_t longestPath();
 
     bool isOpen() const { return connection_ != nullptr; }
-    /// For a file that SQLite can read but that is not what it should be: moved aside as a corrupt one is,
+    /// For a file that SQLite can read but that is not what it should be: moved aside as a damaged one is,
     /// and begun anew.
     void moveAsideAndBeginAnew();
     /// Runs `schema`, statements of "CREATE TABLE IF NOT EXISTS", and then `widen`, which brings the tables
@@ -60,9 +63,40 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
+    struct Draft {};
+    /// A new file that only this object reads. It needs no log: a draft that fails is thrown away whole.
+    Database(std::string path, Draft);
+
+    /// What a salvage came to.
+    struct Salvage {
+        enum class Outcome { Copied, NothingReads, Refused };
+        Outcome outcome = Outcome::NothingReads;
+        int rows = 0;
+        /// Every row of every table was read.
+        bool whole = true;
+    };
+
+    /// The disk is at fault, not the statement: the folder is read-only or full, or the file cannot be had.
+    static bool isRefusedByTheDisk(int status);
+
     int open();
     void reportCannotOpen(int status);
-    void moveAside() const;
+    /// For a file that fails SQLite's checks: salvaged, moved aside, or left as it is.
+    int recover();
+    void reportSalvage(const Salvage& salvage, bool salvaged, const std::string& aside) const;
+    /// Copies every row that reads into a new file at `copyPath`.
+    Salvage salvageInto(const std::string& copyPath);
+    /// Makes the tables, indexes, views and triggers of `schema` in this new file, and fills the tables with
+    /// what reads of `damaged`, all in one transaction. False where the disk refused it or the copy is not
+    /// sound.
+    bool fill(const std::vector<SqlRow>& schema, Database& damaged, Salvage& salvage);
+    /// False where the disk refused the copy. A row that does not read or does not go in is left out.
+    bool copyRows(const std::string& table, Database& copy, Salvage& salvage);
+    /// Moves the file and its log aside under a name that none of them has yet, and answers it. Where a
+    /// rename fails, what was moved comes back, and nothing is answered.
+    std::optional<std::string> moveAside() const;
+    /// Opens the file as it is, for reading only.
+    int leaveInPlace();
     bool runAll(const std::vector<std::string>& statements);
     /// Whether the tables that `expected` holds are here with at least its columns.
     bool hasTablesOf(Database& expected);
@@ -73,6 +107,8 @@ private:
     std::recursive_mutex mutex_;
     std::unique_ptr<sqlite3, Closer> connection_;
     bool wroteInBackground_ = false;
+    /// False for a file that could not be moved aside: it is kept as it was found.
+    bool writable_ = true;
 };
 
 }  // namespace engine

@@ -102,15 +102,14 @@ bool writeAndSync(const std::string& path, std::string_view contents) {
     return ::close(file) == 0 && written;
 }
 
-/// A rename lasts through a power cut only once its folder has been synced.
-void syncFolderOf(const fs::path& path) {
-    const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}  // namespace
+
+void syncFolderOf(const std::string& path) {
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     ::fsync(folder);
     ::close(folder);
 }
-
-}  // namespace
 
 void setAssetFolder(std::string_view folder) {
     assetFolder = asFolder(folder);
@@ -179,7 +178,7 @@ bool replace(std::string_view path, std::string_view contents) {
         reportFailedWrite();
         return false;
     }
-    const std::string draft = target + ".new";
+    const std::string draft = target + std::string(kDraftEnding);
     if (!writeAndSync(draft, contents) || ::rename(draft.c_str(), target.c_str()) != 0) {
         logError("cannot write {}: {}", target, std::generic_category().message(errno));
         ::unlink(draft.c_str());

@@ -61,4 +61,10 @@ bool isHeld(std::string_view path);
 /// replaced.
 bool replace(std::string_view path, std::string_view contents);
 
+/// A rename lasts through a power cut only once the folder of the renamed file has been synced.
+void syncFolderOf(const std::string& path);
+
+/// The ending of a file's draft, written beside it before it takes the file's place.
+inline constexpr std::string_view kDraftEnding = ".new";
+
 }  // namespace engine::files

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <span>
 #include <thread>
 
 #include "engine/Engine.h"
 #include "engine/io/SettingsBatch.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DamagedStores.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -46,25 +49,15 @@ protected:
         return numbers;
     }
 
-    /// The store, but its table's index holds none of its keys, which only the full integrity check sees.
-    /// A replacing write would then add a second row instead of replacing the first.
-    std::string withALostKey(const std::string& store) const {
-        folder.write("lost.db", store);
-        {
-            Database database(folder / "lost.db");
-            database.execute("CREATE TABLE other(key TEXT PRIMARY KEY, value)");
-            database.execute("INSERT INTO other VALUES('elsewhere', 1)");
-            const auto rootOf = [&](const char* index) {
-                return database.query("SELECT rootpage FROM sqlite_master WHERE name = ?", {index}).at(0)[0];
-            };
-            const SqlValue ours = rootOf("sqlite_autoindex_settings_1");
-            const SqlValue theirs = rootOf("sqlite_autoindex_other_1");
-            database.execute("PRAGMA writable_schema = ON");
-            for (const auto& [index, root] :
-                 {std::pair{"sqlite_autoindex_settings_1", theirs}, {"sqlite_autoindex_other_1", ours}})
-                database.execute("UPDATE sqlite_master SET rootpage = ? WHERE name = ?", {root, index});
-        }
-        return folder.read("lost.db");
+    /// Writes that stay in the store's log: the process that made them is killed before it can close it.
+    static void leaveInTheLog(const std::string& store, const std::function<void(Database&)>& writes) {
+        EXPECT_EXIT(
+            {
+                Database database(store);
+                writes(database);
+                std::raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "");
     }
 
     TempFolder folder;
@@ -231,7 +224,7 @@ TEST_F(Storage, SettingsThatCouldNotBeWrittenGoOutWithTheNextFlush) {
     EXPECT_EQ(settings::getInt("stars"), 20);
 }
 
-TEST_F(Storage, ACorruptStoreIsKeptAsideAndBegunAnew) {
+TEST_F(Storage, AStoreOfWhichNothingReadsIsKeptAsideAndBegunAnew) {
     settings::setInt("stars", 20);
     settings::close();
     const std::string whole = folder.read("settings.db");
@@ -245,8 +238,7 @@ TEST_F(Storage, ACorruptStoreIsKeptAsideAndBegunAnew) {
 
     for (const auto& [damage, aside] : {std::pair{std::string(500, 'x'), "settings.db.corrupt"},
                                         {torn, "settings.db.corrupt2"},
-                                        {otherShape, "settings.db.corrupt3"},
-                                        {withALostKey(whole), "settings.db.corrupt4"}}) {
+                                        {otherShape, "settings.db.corrupt3"}}) {
         folder.write("settings.db", damage);
         EXPECT_FALSE(settings::has("stars"));
         settings::setInt("stars", 5);
@@ -254,6 +246,212 @@ TEST_F(Storage, ACorruptStoreIsKeptAsideAndBegunAnew) {
         EXPECT_EQ(settings::getInt("stars"), 5);
         settings::close();
         EXPECT_EQ(folder.read(aside), damage);
+    }
+}
+
+/// A store like one of the game's: tables of a key and a value, the first of them damaged.
+struct DamagedStore {
+    enum class Damage { LostKeys, GarbledPage };
+
+    const char* name;
+    std::vector<std::string> schema;
+    Damage damage;
+};
+
+void PrintTo(const DamagedStore& store, std::ostream* out) {
+    *out << store.name;
+}
+
+class Salvage : public Storage {
+protected:
+    /// Enough that a table spans many pages.
+    static constexpr int kRows = 600;
+    /// The key of the last write, which stays in the log.
+    static constexpr int kLastKey = kRows;
+
+    static std::string valueOf(int key) { return std::string(100, static_cast<char>('a' + key % 26)); }
+
+    /// The keys that the table holds, in order.
+    static std::vector<int> keysIn(Database& store, const std::string& table) {
+        std::vector<int> keys;
+        for (const SqlRow& row : store.query(fmt::format("SELECT * FROM \"{}\"", table)))
+            keys.push_back(row[0].asInt());
+        std::ranges::sort(keys);
+        return keys;
+    }
+
+    /// Each table of `schema` with rows 0 to kRows - 1, and the first with one more, kLastKey, in its log.
+    void makeStore(const std::string& path, const DamagedStore& store) const {
+        const std::vector<std::string> tables = tablesOf(store);
+        {
+            Database database(path);
+            database.createTables(store.schema);
+            database.transaction([&] {
+                for (const std::string& table : tables)
+                    for (int key = 0; key < kRows; ++key)
+                        database.execute(fmt::format("INSERT INTO \"{}\" VALUES(?, ?)", table),
+                                         {key, valueOf(key)});
+                return true;
+            });
+        }
+        const std::vector<int> leaves = leafPagesOf(path, tables[0]);
+        leaveInTheLog(path, [&](Database& database) {
+            database.execute(fmt::format("INSERT INTO \"{}\" VALUES(?, ?)", tables[0]),
+                             {kLastKey, valueOf(kLastKey)});
+            if (store.damage == DamagedStore::Damage::LostKeys) loseTheKeysOf(database, tables[0]);
+        });
+        // The last write went to the last page, which the log holds; this one is read from the file.
+        if (store.damage == DamagedStore::Damage::GarbledPage) garblePage(path, leaves[leaves.size() / 2]);
+    }
+
+    static std::vector<std::string> tablesOf(const DamagedStore& store) {
+        Database schema(":memory:");
+        schema.createTables(store.schema);
+        std::vector<std::string> tables;
+        for (const SqlRow& row : schema.query("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                              "AND name NOT LIKE 'sqlite%' ORDER BY rowid"))
+            tables.push_back(row[0].asText());
+        return tables;
+    }
+
+    static std::vector<int> leafPagesOf(const std::string& path, const std::string& table) {
+        Database database(path);
+        std::vector<int> pages;
+        for (const SqlRow& row :
+             database.query("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf'", {table}))
+            pages.push_back(row[0].asInt());
+        return pages;
+    }
+
+    static void garblePage(const std::string& path, int page) {
+        constexpr int kPageSize = 4096;
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(page - 1) * kPageSize);
+        file << std::string(kPageSize, '\xFF');
+    }
+};
+
+const std::vector<DamagedStore> kDamagedStores{
+    {"settings.db",
+     {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"},
+     DamagedStore::Damage::LostKeys},
+    {"stagedatas.db",
+     {"CREATE TABLE IF NOT EXISTS STAGEDATAS(STAGE INT PRIMARY KEY NOT NULL, SCORE NOT NULL)"},
+     DamagedStore::Damage::LostKeys},
+    {"classics.db",
+     {"CREATE TABLE IF NOT EXISTS CLASSIC(ID INTEGER PRIMARY KEY NOT NULL, hammerIndex NOT NULL)"},
+     DamagedStore::Damage::GarbledPage},
+    {"lottery.db",
+     {"CREATE TABLE IF NOT EXISTS LOTTERY(ID INTEGER PRIMARY KEY autoincrement, TYPE NOT NULL)"},
+     DamagedStore::Damage::GarbledPage},
+    {"Solts.db",
+     {"CREATE TABLE IF NOT EXISTS SOLTS(ID INTEGER PRIMARY KEY autoincrement, TIMES INT NOT NULL)",
+      "CREATE TABLE IF NOT EXISTS AWARD(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL)"},
+     DamagedStore::Damage::GarbledPage},
+    {"activecenter.db",
+     {"CREATE TABLE IF NOT EXISTS PAY(ID INTEGER PRIMARY KEY autoincrement, state INT NOT NULL)",
+      "CREATE TABLE IF NOT EXISTS CHALLENGE(ID INTEGER PRIMARY KEY autoincrement, state INT NOT NULL)",
+      "CREATE TABLE IF NOT EXISTS GIFTBAG(ID INTEGER PRIMARY KEY autoincrement, state INT NOT NULL)"},
+     DamagedStore::Damage::GarbledPage},
+};
+
+class SalvageOf : public Salvage, public testing::WithParamInterface<DamagedStore> {};
+
+TEST_P(SalvageOf, KeepsEveryRowThatReadsAndSetsTheDamagedFileAside) {
+    const DamagedStore& store = GetParam();
+    const std::string path = folder / store.name;
+    makeStore(path, store);
+    const std::string damaged = folder.read(store.name);
+    const std::string damagedLog = folder.read(fmt::format("{}-wal", store.name));
+    ASSERT_FALSE(damagedLog.empty());
+
+    Database salvaged(path);
+    EXPECT_TRUE(salvaged.createTables(store.schema));
+    const std::vector<std::string> tables = tablesOf(store);
+    const std::vector<int> keys = keysIn(salvaged, tables[0]);
+    if (store.damage == DamagedStore::Damage::LostKeys) {
+        EXPECT_EQ(keys.size(), kRows + 1);
+        // With the one row of the table that took the index.
+        EXPECT_THAT(log, HasSubstr(fmt::format("all {} rows of it are kept", kRows + 2)));
+    } else {
+        // Only the rows of the garbled page are lost: those on either side of it read.
+        EXPECT_THAT(keys, testing::AllOf(testing::Contains(0), testing::Contains(kRows - 1)));
+        EXPECT_THAT(keys.size(), testing::AllOf(testing::Gt(kRows - 50), testing::Lt(kRows)));
+        EXPECT_THAT(log, HasSubstr("the rest could not be read"));
+    }
+    EXPECT_THAT(keys, testing::Contains(kLastKey)) << "the last write, which was in the log";
+    for (const std::string& table : std::span(tables).subspan(1))
+        EXPECT_EQ(keysIn(salvaged, table).size(), kRows) << table;
+
+    // The salvaged store is whole: a replacing write replaces.
+    EXPECT_TRUE(salvaged.execute(fmt::format("INSERT OR REPLACE INTO \"{}\" VALUES(1, 'new')", tables[0])));
+    EXPECT_EQ(std::ranges::count(keysIn(salvaged, tables[0]), 1), 1);
+    EXPECT_EQ(folder.read(fmt::format("{}.corrupt", store.name)), damaged);
+    EXPECT_EQ(folder.read(fmt::format("{}.corrupt-wal", store.name)), damagedLog);
+    EXPECT_FALSE(folder.has(fmt::format("{}.new", store.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStore, SalvageOf, testing::ValuesIn(kDamagedStores), [](const auto& info) {
+    std::string name = info.param.name;
+    std::ranges::replace(name, '.', '_');
+    return name;
+});
+
+TEST_F(Storage, AStoreThatCannotBeSetAsideWholeIsLeftAsItWasAndNotWritten) {
+    const std::string schema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
+    // A file's name holds 255 bytes at most: at 245, "NAME.corrupt" fits but "NAME.corrupt-wal" does not; at
+    // 250 not even "NAME.corrupt". A store made under a shorter name is given the long one.
+    const std::vector<std::pair<int, bool>> cases{{245, true}, {250, true}, {250, false}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [length, damaged] = cases[i];
+        SCOPED_TRACE(fmt::format("a name of {} bytes, {}", length, damaged ? "damaged" : "of another shape"));
+        const std::string name(length, static_cast<char>('a' + i));
+        const std::string path = folder / name;
+        const std::string made = folder / "made.db";
+        Database(made).execute(damaged ? schema : "CREATE TABLE settings(key TEXT, value)");
+        Database(made).execute("INSERT INTO settings VALUES('stars', 500)");
+        if (damaged) {
+            leaveInTheLog(made, [](Database& store) {
+                store.execute("INSERT INTO settings VALUES('last', 1)");
+                loseTheKeysOf(store, "settings");
+            });
+        }
+        for (const char* part : {"", "-wal", "-shm"})
+            if (folder.has(fmt::format("made.db{}", part))) std::filesystem::rename(made + part, path + part);
+        // The store's file and its log, which SQLite may make anew while it is empty, by their sizes and
+        // hashes.
+        const auto filesNow = [&] {
+            std::map<std::string, std::pair<std::size_t, std::size_t>> files;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                const std::string file = entry.path().filename();
+                const std::string bytes = folder.read(file);
+                if (file.starts_with(name) && !file.ends_with("-shm") && !bytes.empty())
+                    files[file] = {bytes.size(), std::hash<std::string>()(bytes)};
+            }
+            return files;
+        };
+        const auto before = filesNow();
+        inChildProcess([&] {
+            int heard = 0;
+            onFirstFailedWrite([&] { ++heard; });
+            {
+                Database store(path);
+                store.createTables({schema});
+                std::map<std::string, int> values;
+                for (const SqlRow& row : store.query("SELECT key, value FROM settings"))
+                    values[row[0].asText()] = row[1].asInt();
+                EXPECT_EQ(values["stars"], 500);
+                if (damaged) {
+                    EXPECT_EQ(values["last"], 1) << "the last write, which is in the log";
+                }
+                EXPECT_FALSE(store.execute("INSERT OR REPLACE INTO settings VALUES('stars', 20)"));
+            }
+            runPostedTasks();
+            EXPECT_EQ(heard, 1);
+            EXPECT_THAT(log, HasSubstr("is left as it was"));
+            EXPECT_THAT(log, testing::Not(HasSubstr("kept as")));
+        });
+        EXPECT_EQ(filesNow(), before);
     }
 }
 

@@ -11,11 +11,13 @@
 #include "events/invite/Invite.h"
 #include "linkstars/data/LevelData.h"
 #include "puzzle/rules/PStageData.h"
+#include "puzzle/select/puzzleManager.h"
 #include "rewards/missions/AchievementManager.h"
 #include "rewards/slots/Solts.h"
 #include "rewards/titles/TAchievementManager.h"
 #include "stage/data/StageTables.h"
 #include "stage/model/GameManager.h"
+#include "tests/support/DamagedStores.h"
 #include "tests/support/GameTest.h"
 #include "tests/whole/RandomPlayer.h"
 
@@ -186,6 +188,32 @@ TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
     if (unusable) {
         EXPECT_TRUE(saves.has(fmt::format("{}.corrupt", save.name)));
     }
+}
+
+TEST_F(DamagedFile, ASettingsStoreWhoseIndexLostItsKeysKeepsEverySetting) {
+    constexpr int kStars = 500;
+    constexpr int kPuzzlesWon = 12;
+    // The first start gives the starting stars.
+    play([](Player&) {});
+    plant("luckystars", kStars);
+    plant("eazyComplete", kPuzzlesWon);
+    play([](Player&) {});
+    {
+        engine::Database store(saves / "settings.db");
+        loseTheKeysOf(store, "settings");
+    }
+    const std::string damaged = saves.read("settings.db");
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(fmt::format("launch {}", launch));
+        play([&](Player& player) {
+            EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), kStars);
+            player.open("puzzle-select");
+            player.wait(1);
+            EXPECT_EQ(puzzleManager::getInstance()->easyPassed, kPuzzlesWon);
+        });
+    }
+    EXPECT_EQ(saves.read("settings.db.corrupt"), damaged);
+    EXPECT_FALSE(saves.has("settings.db.corrupt2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,
