@@ -102,14 +102,16 @@ const Image* imageOf(const std::string& file) {
 }
 
 bool hidesAt(const Image& image, int column, int row) {
-    return image.pixels[4 * (row * image.width + column) + 3] >= kHidingAlpha;
+    constexpr int kBytesPerPixel = 4;
+    constexpr int kAlpha = 3;
+    return image.pixels[kBytesPerPixel * (row * image.width + column) + kAlpha] >= kHidingAlpha;
 }
 
 /// Within the part of the file from (x, y), w by h pixels.
 Opaque opaquePart(const std::string& file, int x, int y, int w, int h) {
-    const Image* found_image = imageOf(file);
-    if (!found_image) return {0, 0, w, h};
-    const Image& image = *found_image;
+    const Image* const decoded = imageOf(file);
+    if (!decoded) return {0, 0, w, h};
+    const Image& image = *decoded;
     Opaque found{w, h, 0, 0};
     for (int row = std::max(y, 0); row < std::min(y + h, image.height); ++row) {
         for (int column = std::max(x, 0); column < std::min(x + w, image.width); ++column) {
