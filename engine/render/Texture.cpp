@@ -127,6 +127,11 @@ TexturePtr load(const std::string& path) {
     return picture ? cached(path, std::move(*picture)) : nullptr;
 }
 
+std::optional<Image> readImage(const std::string& path) {
+    const auto bytes = files::read(path);
+    return bytes ? decode(*bytes) : std::nullopt;
+}
+
 TexturePtr require(const std::string& path) {
     TexturePtr texture = load(path);
     if (!texture) reportMissing(path);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ namespace textures {
 TexturePtr load(const std::string& path);
 /// As `load`, but a failure is reported as missing.
 TexturePtr require(const std::string& path);
+/// The file's pixels, decoded afresh and kept nowhere, for looking at them: a texture gives its own to the
+/// graphics device.
+std::optional<Image> readImage(const std::string& path);
 
 /// Pictures decoded on a worker before a screen needs them. A `load` of one that is not ready yet waits for
 /// it rather than decoding it again. Once all are done they are in the cache, and stay there while this

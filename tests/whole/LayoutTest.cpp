@@ -1,21 +1,20 @@
+#include <glm/common.hpp>
+#include <set>
+
 #include "app/text/LanguageUtil.h"
 #include "puzzle/board/PStar.h"
 #include "puzzle/play/DororAvuruzScene.h"
 #include "tests/support/GameTest.h"
+#include "tools/drive/Screens.h"
 
 namespace {
 
-using Look = std::tuple<desktop::PixelSize, DeviceLanguage>;
-
-/// What a screen puts up over another, and the buttons and texts of the other that it must leave alone:
-/// apart from each of them, or else covering it whole.
-struct Layering {
-    const char* screen;
+/// A screen of the driver, and what taps then bring up over it.
+struct Opening {
+    std::string screen;
     std::function<void(Player&)> setUp;
-    /// Pictures or texts; `overTexts` are language keys.
-    std::vector<std::string> over;
-    std::vector<std::string> overTexts;
-    std::vector<std::string> below;
+    /// Opened as the menu first comes in, its buttons still growing.
+    bool fromSplash = false;
 };
 
 void watchAVideoInTheShop(Player& player) {
@@ -32,73 +31,383 @@ void brushATopRowPiece(Player& player) {
         *std::ranges::max_element(pieces, {}, [](const PStar* piece) { return piece->getPositionY(); }));
 }
 
-/// The top bar with its scores, and the video button in the row of props, whose frames move.
-const std::vector<std::string> kUnionBars{"su_playuipausebtn.png", "0", "cup.png", "starPointBack.png",
-                                          "union_v*"};
+/// The pop-ups that only taps bring up, and those that come up as the menu does.
+const std::vector<Opening> kTappedPopUps{
+    {"shop", watchAVideoInTheShop},
+    {"puzzle-play", brushATopRowPiece},
+    {"level-up", {}, true},
+};
 
-/// A name that ends in '*' stands for the pictures whose file names begin with the rest.
-std::vector<Node*> findAll(const Player& player, std::string_view name) {
-    if (!name.ends_with('*')) return player.findAll(name);
-    std::vector<Node*> found = drive::visibleNodes();
-    std::erase_if(found, [&](const Node* node) {
-        const std::string picture = node->pictureName();
-        return !std::string_view(picture)
-                    .substr(picture.rfind('/') + 1)
-                    .starts_with(name.substr(0, name.size() - 1));
-    });
+/// The screens in groups, so that the groups can be checked side by side. A screen belongs to the first
+/// group one of whose beginnings its name has; the last group takes the rest.
+const std::vector<std::vector<std::string_view>> kGroups{
+    {"classic-"},
+    {"events-", "invitation"},
+    {"links-"},
+    {"puzzle-"},
+    {"stage-"},
+    {"union-"},
+    {"level", "shop", "station", "daily", "missions", "title", "slots", "settings", "today", "credits"},
+    {},
+};
+
+std::size_t groupOf(std::string_view screen) {
+    for (std::size_t group = 0; group + 1 < kGroups.size(); ++group) {
+        if (std::ranges::any_of(kGroups[group],
+                                [&](std::string_view start) { return screen.starts_with(start); }))
+            return group;
+    }
+    return kGroups.size() - 1;
+}
+
+std::vector<Opening> openingsOf(std::size_t group) {
+    std::vector<Opening> openings;
+    for (const auto& [screen, opener] : drive::listedScreens()) {
+        if (groupOf(screen) == group) openings.push_back({screen, {}});
+    }
+    for (const Opening& tapped : kTappedPopUps) {
+        if (groupOf(tapped.screen) == group) openings.push_back(tapped);
+    }
+    return openings;
+}
+
+/// What a player reads or presses.
+bool isButtonOrText(const Node& node) {
+    if (dynamic_cast<const MenuItem*>(&node)) return true;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return label && !label->shownText().empty();
+}
+
+bool isPicture(const Node& node) {
+    return !node.pictureName().empty() || dynamic_cast<const ColorLayer*>(&node);
+}
+
+/// A pixel at least this opaque hides what is under it.
+constexpr std::uint8_t kHidingAlpha = 128;
+
+/// Where a picture's pixels hide what lies under it, from the left and from the top, in pixels.
+struct Opaque {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+const Image* imageOf(const std::string& file) {
+    static std::map<std::string, std::optional<Image>> decoded;
+    auto [at, added] = decoded.try_emplace(file);
+    if (added) at->second = textures::readImage(file);
+    return at->second ? &*at->second : nullptr;
+}
+
+bool hidesAt(const Image& image, int column, int row) {
+    constexpr int kBytesPerPixel = 4;
+    constexpr int kAlpha = 3;
+    return image.pixels[kBytesPerPixel * (row * image.width + column) + kAlpha] >= kHidingAlpha;
+}
+
+/// Within the part of the file from (x, y), w by h pixels.
+Opaque opaquePart(const std::string& file, int x, int y, int w, int h) {
+    const Image* const decoded = imageOf(file);
+    if (!decoded) return {0, 0, w, h};
+    const Image& image = *decoded;
+    Opaque found{w, h, 0, 0};
+    for (int row = std::max(y, 0); row < std::min(y + h, image.height); ++row) {
+        for (int column = std::max(x, 0); column < std::min(x + w, image.width); ++column) {
+            if (!hidesAt(image, column, row)) continue;
+            found = {std::min(found.left, column - x), std::min(found.top, row - y),
+                     std::max(found.right, column - x + 1), std::max(found.bottom, row - y + 1)};
+        }
+    }
     return found;
 }
 
-const std::vector<Layering> kLayerings{
-    {"shop", watchAVideoInTheShop, {"shop.png"}, {}, {"option_back.png"}},
-    {"titles", {}, {"title.png", "quit.png"}, {}, {"shop.png"}},
-    {"level-up", {}, {"t_bg.png", "bg_title_0.png"}, {}, {"menu_button.png"}},
-    {"union-guide-refresh", {}, {}, {"clickRefreshItem", "canPutStarsHehe"}, kUnionBars},
-    {"union-guide-tray", {}, {}, {"oneCanUse", "UsedStars", "refreshSuccess", "canPutStars"}, kUnionBars},
-    {"union-guide-fill", {}, {}, {"UnitemGuide1", "UnitemGuide2"}, kUnionBars},
-    {"puzzle-play", brushATopRowPiece, {"color_bg.png"}, {}, {"option_button.png", "hammer.png", "undo.png"}},
+Rect worldBoxOf(const Node& node, const Rect& local) {
+    const Affine toWorld = node.toWorld();
+    const Vec2 low = toWorld(local.origin);
+    const Vec2 high = toWorld(local.origin + Vec2{local.size.width, local.size.height});
+    const Vec2 least = glm::min(low, high);
+    const Vec2 most = glm::max(low, high);
+    return {least, {most.x - least.x, most.y - least.y}};
+}
+
+/// The box of what a picture hides, in the world's points: its transparent rims are left out. Null if it
+/// hides nothing.
+std::optional<Rect> hidingBox(const Node& node) {
+    const float scale = director().getContentScaleFactor();
+    const auto inPoints = [&](const Opaque& part, Size size) {
+        return Rect{{part.left / scale, size.height - part.bottom / scale},
+                    {(part.right - part.left) / scale, (part.bottom - part.top) / scale}};
+    };
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        const SpriteFrame& frame = sprite->getFrame();
+        if (!frame.texture) return std::nullopt;
+        const Rect& rect = frame.rect;
+        const Opaque part = opaquePart(frame.texture->name(), std::lround(rect.minX() * scale),
+                                       std::lround(rect.minY() * scale), std::lround(rect.size.width * scale),
+                                       std::lround(rect.size.height * scale));
+        if (part.empty()) return std::nullopt;
+        return worldBoxOf(node, inPoints(part, rect.size));
+    }
+    if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) {
+        // The rims lie in the corners, which are drawn at their own size.
+        const Size picture = slice->getPictureSize();
+        const int w = std::lround(picture.width * scale);
+        const int h = std::lround(picture.height * scale);
+        const Opaque part = opaquePart(slice->pictureName(), 0, 0, w, h);
+        if (part.empty()) return std::nullopt;
+        const Size size = node.getContentSize();
+        return worldBoxOf(node, {{part.left / scale, (h - part.bottom) / scale},
+                                 {size.width - (part.left + w - part.right) / scale,
+                                  size.height - (part.top + h - part.bottom) / scale}});
+    }
+    return node.worldBox();
+}
+
+/// A button's box is that of the picture it shows.
+std::optional<Rect> seenBox(const Node& node) {
+    if (dynamic_cast<const MenuItem*>(&node)) {
+        for (const Node* child : node.getChildren()) {
+            if (child->isVisible() && !child->pictureName().empty()) return hidingBox(*child);
+        }
+    }
+    return isPicture(node) ? hidingBox(node) : node.worldBox();
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() && outer.minY() <= inner.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+/// A veil or a panel that a pop-up lays over the screen, or the dimmer of a guide: what is drawn from it
+/// on lies over what was drawn before it.
+bool startsALayer(const Node& node) {
+    const Rect screen{visibleOrigin(), visibleSize()};
+    return node.coversMenus() || (dynamic_cast<const ColorLayer*>(&node) && holds(node.worldBox(), screen));
+}
+
+bool isVeil(const Node& node) {
+    return dynamic_cast<const ColorLayer*>(&node) && node.getOpacity() < kOpaque;
+}
+
+/// Cuts that are known and not mended yet, by screen: the buttons (by picture, without its language) and
+/// texts of the screen below that its pop-up still cuts. The rest of each screen is held to the rule.
+const std::map<std::string, std::set<std::string>, std::less<>> kCutsStillOpen{
+    {"about", {"menu_moregame", "quit"}},
+    {"classic-revive-stars", {"shop"}},
+    {"classic-revive-video", {"shop"}},
+    {"daily-login", {"menu_moregame"}},
+    {"events-challenges", {"blank", "bottom_2", "bottom_3", "bottom_5"}},
+    {"events-gift-packs", {"blank", "bottom_2", "bottom_3", "bottom_5"}},
+    {"events-red-packet", {"blank", "bottom_2", "bottom_3", "bottom_5"}},
+    {"events-returning-player", {"blank", "bottom_2", "bottom_3", "bottom_5"}},
+    {"events-share", {"blank", "bottom_2", "bottom_3", "bottom_5"}},
+    {"events-sign-in", {"blank", "bottom_2", "bottom_3", "bottom_5"}},
+    {"events-tip-confirm",
+     {"blank", "bottom_2", "bottom_3", "bottom_5",
+      "完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
+    {"events-tip-message",
+     {"blank", "bottom_2", "bottom_3", "bottom_5",
+      "完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
+    {"events-tip-shop", {"blank", "bottom_2", "bottom_3", "bottom_5"}},
+    {"events-tip-sign-in",
+     {"blank", "bottom_2", "bottom_3", "bottom_5", "可领取",
+      "完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
+    {"events-welfare", {"blank", "bottom_2", "bottom_3", "bottom_5"}},
+    {"free-stars", {"menu_shop", "shop"}},
+    {"free-stars-countdown", {"menu_shop", "shop"}},
+    {"guide-modes-hub", {"0/360"}},
+    {"help", {"Best: 0", "Lv.1", "blank", "bottom_2", "bottom_3", "bottom_5", "最高分：0"}},
+    {"host-achievements", {"menu_moregame"}},
+    {"host-leaderboard", {"menu_moregame"}},
+    {"host-video", {"menu_moregame"}},
+    {"invitation", {"1级", "Lv.1", "menu_button"}},
+    {"invitation-award", {"1级", "Lv.1", "menu_button"}},
+    {"invitation-friend", {"1级", "Lv.1", "menu_button"}},
+    {"invitation-phone", {"1级", "Lv.1", "menu_button"}},
+    {"level", {"menu_button", "menu_moregame"}},
+    {"missions", {"menu_moregame"}},
+    {"options", {"menu_moregame"}},
+    {"page-view", {"menu_button", "menu_shop"}},
+    {"puzzle-exchange", {"1", "2", "3", "4"}},
+    {"settings-view", {"menu_button", "menu_shop"}},
+    {"share-score", {"menu_button", "menu_resume"}},
+    {"slots", {"menu_button", "menu_shop"}},
+    {"slots-double", {"menu_button", "menu_shop"}},
+    {"stage-gifts", {"4"}},
+    {"station", {"bottom_2", "bottom_3", "bottom_5"}},
+    {"tap-mode-notice", {"menu_moregame", "sound_box"}},
+    {"title-prize",
+     {"You have earned the title Navigator. Well done!", "bottom_2", "bottom_3", "bottom_5", "get",
+      "」称号，快来领奖吧！", "恭喜你获得「"}},
+    {"titles", {"bottom_2", "bottom_3", "bottom_5", "menu_button"}},
+    {"titles-complete", {"bottom_2", "bottom_3", "bottom_5", "menu_button"}},
+    {"titles-earned", {"bottom_2", "bottom_3", "bottom_5", "menu_button"}},
+    {"toast-failure", {"menu_start"}},
+    {"toast-success", {"menu_start"}},
+    {"today-award", {"menu_shop"}},
+    {"tutorial-farewell", {"menu_button", "menu_shop"}},
+    {"tutorial-welcome", {"menu_button", "menu_shop"}},
+    {"union-alert", {"1"}},
+    {"union-continue", {"1"}},
+    {"video-guide", {"menu_shop"}},
+    {"video-reward", {"menu_button", "menu_shop", "shop"}},
 };
 
-/// Pictures have transparent rims of a few points.
-bool coversWhole(const Rect& outer, const Rect& inner) {
-    constexpr float kRim = 4;
-    const Rect widened{outer.origin - Vec2{kRim, kRim},
-                       {outer.size.width + 2 * kRim, outer.size.height + 2 * kRim}};
-    return widened.intersection(inner) == inner;
+/// A picture's file name without its folder, its language or ".png"; a text as it reads.
+std::string plainName(const Node& node) {
+    std::string name = drive::nameOf(const_cast<Node&>(node));
+    if (!node.shownText().empty() || !name.ends_with(".png")) return name;
+    name = name.substr(name.rfind('/') + 1);
+    name.resize(name.size() - std::string_view(".png").size());
+    for (const std::string_view language : {"_ch_tra", "_ch", "_en"}) {
+        if (name.ends_with(language)) name.resize(name.size() - language.size());
+    }
+    return name;
 }
+
+bool isStillOpen(std::string_view screen, const Node& below) {
+    const auto open = kCutsStillOpen.find(screen);
+    return open != kCutsStillOpen.end() && open->second.contains(plainName(below));
+}
+
+struct Drawn {
+    const Node* node;
+    /// Where it shows or hides what is under it.
+    Rect box;
+    /// How many layers were laid before it, itself included.
+    int layer;
+};
+
+std::vector<Drawn> drawnInOrder() {
+    std::vector<Drawn> drawn;
+    int layers = 0;
+    for (const Node* node : drive::visibleNodes()) {
+        if (startsALayer(*node)) ++layers;
+        if (!isButtonOrText(*node) && !isPicture(*node)) continue;
+        const std::optional<Rect> box = seenBox(*node);
+        if (box && box->size.width > 0 && box->size.height > 0 && node->isShownAt(node->worldBox().center()))
+            drawn.push_back({node, *box, layers});
+    }
+    return drawn;
+}
+
+std::string describe(const Drawn& drawn) {
+    const Node& node = *drawn.node;
+    const Rect box = director().sceneToFrame()(drawn.box);
+    const std::string name = node.pictureName().empty() ? node.shownText() : node.pictureName();
+    return fmt::format("\"{}\" ({}) at ({:.0f}, {:.0f}) {:.0f}x{:.0f}",
+                       name.empty() ? drive::nameOf(const_cast<Node&>(node)) : name, drive::className(node),
+                       box.minX(), box.minY(), box.size.width, box.size.height);
+}
+
+/// Whether the picture hides what lies under it at the point. Nine-slices and colour layers fill their boxes.
+bool hidesAt(const Drawn& top, Vec2 point) {
+    if (!top.box.contains(point)) return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(top.node);
+    const Image* image = sprite ? imageOf(sprite->getFrame().texture->name()) : nullptr;
+    if (!image) return true;
+    const Rect& rect = sprite->getFrame().rect;
+    const Vec2 local = sprite->convertToNodeSpace(point);
+    const float scale = director().getContentScaleFactor();
+    const int column = static_cast<int>(std::floor((rect.minX() + local.x) * scale));
+    const int row = static_cast<int>(std::floor((rect.maxY() - local.y) * scale));
+    return column >= 0 && row >= 0 && column < image->width && row < image->height &&
+           hidesAt(*image, column, row);
+}
+
+/// Where a text's letters are: its box less the leading above and below.
+constexpr float kLeading = 0.2F;
+/// Points apart, where the share of a box that a picture hides is measured.
+constexpr float kSampleStep = 1;
+
+/// The share of the box that the picture hides, from 0 to 1.
+float hiddenShare(const Drawn& top, const Rect& box) {
+    int samples = 0;
+    int hidden = 0;
+    for (float y = box.minY() + kSampleStep / 2; y < box.maxY(); y += kSampleStep) {
+        for (float x = box.minX() + kSampleStep / 2; x < box.maxX(); x += kSampleStep) {
+            ++samples;
+            hidden += hidesAt(top, {x, y});
+        }
+    }
+    return samples == 0 ? 0 : static_cast<float>(hidden) / samples;
+}
+
+/// A pop-up may lie over the edge of a button that stays mostly in sight. What it cuts through, it must hide
+/// whole: a button half hidden, or hidden but for a lip, reads as a fault. A text it leaves whole or hides.
+constexpr float kMostOfAButtonHidden = 0.5F;
+constexpr float kRounding = 0.02F;
+
+/// Each button and text must be clear of every picture of a layer laid over it, or mostly in sight beside
+/// it, or else hidden whole by one.
+void expectNoPartCovered(std::string_view screen) {
+    const std::vector<Drawn> drawn = drawnInOrder();
+    for (auto below = drawn.begin(); below != drawn.end(); ++below) {
+        if (!isButtonOrText(*below->node) || isStillOpen(screen, *below->node)) continue;
+        const bool isText = dynamic_cast<const Label*>(below->node);
+        const Rect& box = below->box;
+        const Rect letters{{box.minX(), box.minY() + kLeading * box.size.height},
+                           {box.size.width, (1 - 2 * kLeading) * box.size.height}};
+        const Rect& seen = isText ? letters : box;
+        const float allowed = isText ? kRounding : kMostOfAButtonHidden;
+        std::vector<std::pair<const Drawn*, float>> cutting;
+        bool hidden = false;
+        for (auto top = std::next(below); top != drawn.end() && !hidden; ++top) {
+            if (top->layer == below->layer || !isPicture(*top->node) || !top->box.intersects(seen)) continue;
+            const float share = hiddenShare(*top, seen);
+            hidden = share >= 1 - kRounding && !isVeil(*top->node);
+            if (share > allowed && share < 1 - kRounding) cutting.emplace_back(&*top, share);
+        }
+        if (hidden) continue;
+        for (const auto& [top, share] : cutting) {
+            ADD_FAILURE() << describe(*top) << " hides " << std::lround(share * 100) << "% of "
+                          << describe(*below);
+        }
+    }
+}
+
+using Look = std::tuple<std::size_t, desktop::PixelSize, DeviceLanguage>;
 
 class Layout : public GameTest, public testing::WithParamInterface<Look> {};
 
-TEST_P(Layout, APopUpLiesOverNoButtonOfTheScreenBelowInPart) {
-    launch.size = std::get<0>(GetParam());
-    launch.language = std::get<1>(GetParam());
-    for (const Layering& layering : kLayerings) {
-        SCOPED_TRACE(layering.screen);
-        play([&](Player& player) {
-            player.open(layering.screen);
-            if (layering.setUp) layering.setUp(player);
-            std::vector<std::string> over = layering.over;
-            for (const std::string& key : layering.overTexts) over.push_back(localized(key));
-            for (const std::string& name : over) {
-                const Node* top = player.find(name);
-                ASSERT_TRUE(top) << name;
-                for (const std::string& below : layering.below) {
-                    const std::vector<Node*> nodes = findAll(player, below);
-                    EXPECT_THAT(nodes, testing::Not(testing::IsEmpty())) << below;
-                    for (const Node* node : nodes) {
-                        const Rect box = node->worldBox();
-                        EXPECT_TRUE(!top->worldBox().intersects(box) || coversWhole(top->worldBox(), box))
-                            << name << " lies over part of " << below;
-                    }
-                }
-            }
+TEST_P(Layout, APopUpLiesOverNoButtonOrTextOfTheScreenBelowInPart) {
+    const auto& [group, size, language] = GetParam();
+    launch.size = size;
+    launch.language = language;
+    const std::vector<Opening> openings = openingsOf(group);
+    ASSERT_THAT(openings, testing::Not(testing::IsEmpty()));
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.screen + (opening.setUp        ? " and taps"
+                                       : opening.fromSplash ? " from the splash"
+                                                            : ""));
+        Launch options = launch;
+        options.fromSplash = opening.fromSplash;
+        play(options, [&](Player& player) {
+            player.open(opening.screen);
+            if (opening.setUp) opening.setUp(player);
+            expectNoPartCovered(opening.screen);
         });
     }
 }
 
+std::string lookName(const testing::TestParamInfo<Look>& info) {
+    const auto& [group, size, language] = info.param;
+    std::string_view first = kGroups[group].empty() ? "hub" : kGroups[group].front();
+    if (first.ends_with('-')) first.remove_suffix(1);
+    std::string name = fmt::format("{}_{}x{}_{}", first, size.width, size.height,
+                                   language == DeviceLanguage::English ? "English" : "Chinese");
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    SizesAndLanguages, Layout,
-    testing::Combine(testing::Values(desktop::PixelSize{640, 960}, desktop::PixelSize{720, 1280}),
-                     testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland)));
+    ScreensSizesAndLanguages, Layout,
+    testing::Combine(testing::Range<std::size_t>(0, kGroups.size()),
+                     testing::Values(desktop::PixelSize{640, 960}, desktop::PixelSize{720, 1280},
+                                     desktop::PixelSize{600, 1000}),
+                     testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland)),
+    lookName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "events/invite/Invite.h"
+#include "rewards/titles/TAchievementManager.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ bool OptionPanel::init() {
     addButtonColumn();
     slideIn();
     return true;
+}
+
+/// The panel stands across the menu's title button and would leave a part of its caption beside it: the
+/// button goes while the panel is up.
+void OptionPanel::onEnter() {
+    titles().setButtonShown(false);
+}
+
+void OptionPanel::onExit() {
+    titles().setButtonShown(true);
 }
 
 MenuItem* OptionPanel::makeOption(std::string_view picture, Button button) {

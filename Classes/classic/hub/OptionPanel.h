@@ -11,6 +11,8 @@ public:
     static OptionPanel* create(MainLayer* hub) { return make<OptionPanel>(hub); }
     explicit OptionPanel(MainLayer* hub) : hub_(hub) {}
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
 
 private:
     /// The buttons' tags. The two for the mailbox have no button in this edition.

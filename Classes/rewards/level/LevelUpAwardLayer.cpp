@@ -40,13 +40,25 @@ bool LevelUpAwardLayer::init() {
     return true;
 }
 
+namespace {
+
+/// Where a button of the menu stands once it has grown in: the award often comes up as the menu returns,
+/// while its buttons are still small.
+Rect restingBox(const Node& button) {
+    const Size size = button.getContentSize();
+    const Vec2 lowerLeft = button.getPosition() - button.getAnchorPoint() * size.topRight();
+    return button.getParent()->toWorld()(Rect{lowerLeft, size});
+}
+
+}  // namespace
+
 /// On a tall screen the panel's lower edge crosses the menu's title button and leaves its caption alone
 /// below. It comes down just far enough to cover whole the buttons whose upper half it covers.
 void LevelUpAwardLayer::coverMenuButtons(Node* panel) {
     std::vector<Rect> buttons;
     if (const std::optional<Rect> titleButton = titles().buttonBox()) buttons.push_back(*titleButton);
     if (const Node* menu = g_mainLayer->getChildByTag(hub_tag::kMainMenu)) {
-        for (const Node* button : menu->getChildren()) buttons.push_back(button->worldBox());
+        for (const Node* button : menu->getChildren()) buttons.push_back(restingBox(*button));
     }
     const float left = panel->worldBox().minX();
     const float right = panel->worldBox().maxX();

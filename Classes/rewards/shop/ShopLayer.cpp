@@ -17,6 +17,10 @@ constexpr int kBalanceTag = 1437;
 constexpr int kVeilTag = 200;
 
 constexpr int kVeilOpacity = 128;
+/// The offer's line on the stall's plate, in the stall's points.
+constexpr float kOfferFontSize = 15;
+constexpr float kOfferWidth = 200;
+constexpr float kOfferHeight = 29;
 constexpr float kBalancePollInterval = 0.1;
 constexpr int kVideoStars = 3;
 constexpr int kCountdownOfferStars = 6;
@@ -47,6 +51,9 @@ void ShopLayer::addStall() {
     add(scaled(makeSprite("bg_effect2.png"), 1.7), middle)->runAction(spinForever(40, 360));
     Sprite* stall = add(makeSprite("shop_stall.png"), middle);
     Sprite* keeper = stall->add(makeSprite("shop_keeper.png"), {stall->width() / 2, 176});
+    offerLabel_ =
+        stall->add(fitted(makeOutlinedLabel(localized("shopVideoOffer"), kOfferFontSize), kOfferWidth),
+                   {stall->width() / 2, kOfferHeight});
     const auto bob = [](float rise) { return act::easeSineInOut(act::moveBy(1.2, {0, rise})); };
     keeper->runAction(act::repeatForever(act::sequence(bob(6), bob(-6))));
 }
@@ -82,8 +89,10 @@ void ShopLayer::setShowPopup(bool shown) {
     showPop = shown;
     removeChildByTag(kVeilTag);
     if (shown) addChild(makeDimmer(kVeilOpacity), kVeilTag, kVeilTag);
-    // The pop-up is the video offer, which shows the balance in its own header, close above this one.
+    // The pop-up is the video offer, which shows the balance in its own header, close above this one. Its
+    // panel ends across the stall's plate, so the plate's line goes with it rather than be cut in two.
     balanceLabel_->setVisible(!shown);
+    offerLabel_->setVisible(!shown);
 }
 
 void ShopLayer::onPressedResume() {

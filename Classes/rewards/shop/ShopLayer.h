@@ -40,5 +40,6 @@ private:
 
     static inline Weak<ShopLayer> current_;
     Label* balanceLabel_ = nullptr;
+    Label* offerLabel_ = nullptr;
     MenuItem* backButton_ = nullptr;
 };

@@ -151,6 +151,10 @@ void TAchievementManager::fadeButtonOut(float seconds) {
     if (buttonMenu) buttonMenu->runAction(act::fadeTo(seconds, 0));
 }
 
+void TAchievementManager::setButtonShown(bool shown) {
+    if (buttonMenu) buttonMenu->setVisible(shown);
+}
+
 std::optional<Rect> TAchievementManager::buttonBox() const {
     if (!buttonMenu || buttonMenu->getChildren().empty()) return std::nullopt;
     const Node* button = buttonMenu->getChildren().front();

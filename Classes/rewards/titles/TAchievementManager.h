@@ -45,6 +45,7 @@ public:
     void setButtonEnabled(bool enabled);
     /// With the menu that it stands beside.
     void fadeButtonOut(float seconds);
+    void setButtonShown(bool shown);
     /// In the world, as it lies once it has grown in, since a pop-up may open while it grows; none while the
     /// menu is not up.
     std::optional<Rect> buttonBox() const;

@@ -115,7 +115,8 @@ void StarUnionPlayUI::addPropRow() {
         scaled(makePropButton("su_refresh.png", {this, &StarUnionPlayUI::onRefreshButton}), kPropScale);
     buttonMenu->add(refreshButton, fillIcon->getPosition() + Vec2{45.4F, 0});
 
-    buttonMenu->add(makeVideoButton({this, &StarUnionPlayUI::lookVideo}), middle + Vec2{-95, 3});
+    videoButton =
+        buttonMenu->add(makeVideoButton({this, &StarUnionPlayUI::lookVideo}), middle + Vec2{-95, 3});
     needLabel =
         add(makeOutlinedLabel("更换为可摆放的星星", fontSizeFor(12)), fromLowerMiddle(520, 134.4F), kTrayZ);
     hideNeedLabel();

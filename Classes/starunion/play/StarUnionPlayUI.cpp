@@ -164,6 +164,7 @@ void StarUnionPlayUI::controlUI(StarUnionUiInterface* panel) {
     if (panel == pausePanel) return pausePanel->slideIn();
 
     starUnion().isGameOverShown = true;
+    hidePropRow();
     gameOverPanel->updateRetryPrice();
     gameOverPanel->setCurScore();
     gameOverPanel->slideIn();
@@ -176,7 +177,21 @@ void StarUnionPlayUI::closePanels() {
     pausePanel->dismiss();
     continuePanel->dismiss();
     gameOverPanel->dismiss();
+    restorePropRow();
     removeGuideLayerDone();
+}
+
+void StarUnionPlayUI::hidePropRow() {
+    for (Node* part : std::initializer_list<Node*>{fillIcon, refreshButton, videoButton}) {
+        if (!part || !part->isVisible()) continue;
+        part->setVisible(false);
+        hiddenPropRow.push_back(part);
+    }
+}
+
+void StarUnionPlayUI::restorePropRow() {
+    for (Node* part : hiddenPropRow) part->setVisible(true);
+    hiddenPropRow.clear();
 }
 
 void StarUnionPlayUI::removeGuideLayerDone() {

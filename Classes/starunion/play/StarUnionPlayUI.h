@@ -168,10 +168,17 @@ private:
     /// Ends the fill tutorial, and answers whether it was on show.
     bool endFillGuide();
 
+    /// The revive tiles at the end of a game lie across the row of props, which goes while they are up.
+    void hidePropRow();
+    void restorePropRow();
+
     ColorLayer* dimmer = nullptr;
     Menu* buttonMenu = nullptr;
     MenuItem* refreshButton = nullptr;
+    MenuItem* videoButton = nullptr;
     Sprite* fillIcon = nullptr;
+    /// The parts of the row of props that were on show when it went.
+    std::vector<Node*> hiddenPropRow;
     Sprite* fillCursor = nullptr;
     /// The line that slides by with a price.
     Label* needLabel = nullptr;

@@ -22,9 +22,9 @@ def awning():
     return canvas.shadowed(1, 2)
 
 
-def stall(words):
-    """The keeper floats in the window, 176 points above the foot."""
-    name, offer = words
+def stall(name):
+    """The keeper floats in the window, 176 points above the foot. The game writes the offer on the plate,
+    29 points above the foot, so that a pop-up can leave it whole."""
     canvas = Canvas(STALL_WIDTH, 320)
     canvas.fill(box(26, 70, 208, 140), [darker(PLUM, 0.45), PLUM]).put(glow(190, fade(GOLD, 0.45)), y=146)
     canvas.put(scatter_sparkles(Canvas(190, 90), 12, 4, 6, CREAM), y=148)
@@ -38,8 +38,7 @@ def stall(words):
     candy(canvas, box(4, 203, STALL_WIDTH - 8, 14, 6), lighter(WOOD, 0.1), 2)
     canvas.put(icon("video", 44), 68, 253).put(glyph("right", 22, lighter(FRAME, 0.4)), 114, 254)
     canvas.put(icon("lucky_star", 44), 156, 253)
-    write(canvas, "×3", 179, 257, 28, GOLD_LEAF, PLUM, align="left")
-    return write(canvas, offer, STALL_WIDTH / 2, 291, 15, width=200)
+    return write(canvas, "×3", 179, 257, 28, GOLD_LEAF, PLUM, align="left")
 
 
 def station():
@@ -81,12 +80,7 @@ def day_card(color):
 
 PICTURES = {
     # The shop.
-    "shop_stall.png": worded(
-        stall,
-        ("Star Shop", "Every video earns lucky stars"),
-        ("幸运星商城", "每看一段视频，都送幸运星"),
-        ("幸運星商城", "每看一段影片，都送幸運星"),
-    ),
+    "shop_stall.png": worded(stall, "Star Shop", "幸运星商城", "幸運星商城"),
     "shop_keeper.png": lambda: mascot(84, "wink"),
     "video_shop.png": worded(
         lambda text: video_button(text, 200, 54, GREEN), "Free Stars", "免费幸运星", "免費幸運星"
