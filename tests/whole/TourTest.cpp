@@ -52,8 +52,9 @@ constexpr float kCornerInset = 0.12F;
 constexpr float kLargestInset = 6;
 /// A screen whose buttons keep acting on the first touch is given up after this many launches.
 constexpr int kMostLaunchesAScreen = 80;
-/// Some screens put their pop-up up only once the play beneath has come to rest.
-constexpr double kSettleSeconds = 3;
+/// Some screens put their pop-up up only once the play beneath has come to rest: the puzzles' 2 to 3 seconds
+/// after they open. With the second that opening waits, this wait outlasts that.
+constexpr double kSettleSeconds = 2.5;
 
 struct Target {
     MenuItem* button;
