@@ -24,9 +24,16 @@ if(KELVARA_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Paths are hashed relative to the source folder, and the build folder not at all, so that a clone elsewhere
+# finds what another one compiled; its debugging information then names the build folder of the first, with
+# the sources' paths relative to it. Without the sloppiness no file compiled with a precompiled header is
+# cached; the headers are named as includes (<app/Prelude.h>), so that the one that CMake writes around them
+# holds no absolute path.
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)

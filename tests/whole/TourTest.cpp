@@ -1,40 +1,50 @@
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <regex>
 
 #include "app/text/LanguageUtil.h"
 #include "tests/support/GameTest.h"
-#include "tools/drive/Screens.h"
+#include "tests/support/ScreenCases.h"
 
 namespace {
 
-class Tour : public GameTest, public testing::WithParamInterface<DeviceLanguage> {};
+using LanguageAndScreen = std::tuple<DeviceLanguage, std::string>;
 
-TEST_P(Tour, NoScreenLacksAPictureSoundOrText) {
-    ASSERT_THAT(drive::listedScreens(), testing::Not(testing::IsEmpty()));
-    launch.language = GetParam();
-    for (const auto& [screen, opener] : drive::listedScreens()) {
-        SCOPED_TRACE(screen);
-        play([&](Player& player) {
-            player.open(screen);
-            for (int second = 0; second < 4; ++second) {
-                EXPECT_THAT(director().record(director().getFrameSize()).batches(),
-                            testing::Not(testing::IsEmpty()));
-                player.wait(1);
-            }
-        });
-    }
+/// A case a language and a screen.
+class Tour : public GameTest, public testing::WithParamInterface<LanguageAndScreen> {
+protected:
+    void SetUp() override { launch.language = std::get<DeviceLanguage>(GetParam()); }
+    const std::string& screen() const { return std::get<std::string>(GetParam()); }
+};
+
+TEST(Screens, AreListed) {
+    EXPECT_THAT(drive::listedScreens(), testing::Not(testing::IsEmpty()));
 }
 
-/// Names the cases after their languages.
-std::string languageName(const testing::TestParamInfo<DeviceLanguage>& info) {
-    constexpr std::array kNames{"English", "ChineseMainland", "ChineseElsewhere"};
-    return kNames.at(static_cast<std::size_t>(info.param));
+TEST_P(Tour, LacksNoPictureSoundOrText) {
+    play([&](Player& player) {
+        player.open(screen());
+        for (int second = 0; second < 4; ++second) {
+            EXPECT_THAT(director().record(director().getFrameSize()).batches(),
+                        testing::Not(testing::IsEmpty()));
+            player.wait(1);
+        }
+    });
+}
+
+/// Names the cases after their languages and screens.
+std::string caseNameOf(const testing::TestParamInfo<LanguageAndScreen>& info) {
+    constexpr std::array kLanguages{"English", "ChineseMainland", "ChineseElsewhere"};
+    const auto& [language, screen] = info.param;
+    return fmt::format("{}_{}", kLanguages.at(static_cast<std::size_t>(language)), caseName(screen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Tour,
-                         testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland,
-                                         DeviceLanguage::ChineseElsewhere),
-                         languageName);
+                         testing::Combine(testing::Values(DeviceLanguage::English,
+                                                          DeviceLanguage::ChineseMainland,
+                                                          DeviceLanguage::ChineseElsewhere),
+                                          testing::ValuesIn(screenNames())),
+                         caseNameOf);
 
 /// Where a player taps: a button's middle, and just inside its corners, by this share of its size but no
 /// more than a fingertip.
@@ -42,6 +52,9 @@ constexpr float kCornerInset = 0.12F;
 constexpr float kLargestInset = 6;
 /// A screen whose buttons keep acting on the first touch is given up after this many launches.
 constexpr int kMostLaunchesAScreen = 80;
+/// Some screens put their pop-up up only once the play beneath has come to rest: the puzzles' 2 to 3 seconds
+/// after they open. With the second that opening waits, this wait outlasts that.
+constexpr double kSettleSeconds = 2.5;
 
 struct Target {
     MenuItem* button;
@@ -50,10 +63,38 @@ struct Target {
     bool covered = false;
 };
 
-/// The picture is a cover or a part of one.
-bool isCover(const Node* picture) {
-    for (; picture; picture = picture->getParent()) {
-        if (picture->coversMenus()) return true;
+/// The node is the other or holds it.
+bool holds(const Node& holder, const Node& node) {
+    for (const Node* inside = &node; inside; inside = inside->getParent()) {
+        if (inside == &holder) return true;
+    }
+    return false;
+}
+
+/// A guide's highlight around a button, or a copy of its picture, lies about the button's middle: it lets
+/// the touch through to the button.
+constexpr float kHighlightOffMiddle = 2;
+
+/// The picture drawn over the button belongs to a pop-up: to a cover, or to a layer put up over the button's
+/// own, such as a dimmer or a panel's layer, whatever that layer does with touches. A picture of the button's
+/// own layer, such as a badge at its corner, is none.
+bool coversButton(const Node& picture, const MenuItem& button) {
+    if (glm::distance(picture.worldBox().center(), button.worldBox().center()) <= kHighlightOffMiddle)
+        return false;
+    for (const Node* part = &picture; part && !holds(*part, button); part = part->getParent()) {
+        const bool layer = dynamic_cast<const Layer*>(part) && !dynamic_cast<const Scene*>(part);
+        if (part->coversMenus() || layer) return true;
+    }
+    return false;
+}
+
+/// A cover drawn after the button lies over the point, whether or not it shows anything there.
+bool coverDrawnOver(const MenuItem& button, Vec2 point) {
+    bool passed = false;
+    for (const Node* node : drive::visibleNodes()) {
+        passed = passed || node == &button;
+        if (passed && node->coversMenus() && node->containsWorldPoint(point) && node->isShownAt(point))
+            return true;
     }
     return false;
 }
@@ -67,11 +108,12 @@ std::vector<Target> buttonsOnScreen(const Player& player) {
         for (const Vec2 point : {box.center(), box.origin + inset, Vec2{box.maxX(), box.maxY()} - inset,
                                  Vec2{box.minX() + inset.x, box.maxY() - inset.y},
                                  Vec2{box.maxX() - inset.x, box.minY() + inset.y}}) {
-            if (player.buttonOnTopAt(point) == button) {
-                targets.push_back({button, point});
-            } else if (!player.buttonOnTopAt(point) && isCover(player.pictureOnTopAt(point))) {
-                targets.push_back({button, point, true});
-            }
+            const MenuItem* onTop = player.buttonOnTopAt(point);
+            const Node* picture = player.pictureOnTopAt(point);
+            if (onTop && onTop != button) continue;
+            const bool covered =
+                coverDrawnOver(*button, point) || (!onTop && picture && coversButton(*picture, *button));
+            if (onTop || covered) targets.push_back({button, point, covered});
         }
     }
     return targets;
@@ -96,11 +138,11 @@ void expectAnswerAt(Player& player, const Target& target) {
     const std::string wanted = describe(expected);
     const Ref<MenuItem> answering = player.buttonAnswering(target.point);
     if (target.covered) {
-        Node& cover = *player.pictureOnTopAt(target.point);
-        const std::string name = drive::nameOf(cover);
-        EXPECT_NE(answering, expected)
-            << "a touch at " << pixelOf(target.point) << " on "
-            << (name.empty() ? drive::className(cover) : name) << " went to " << wanted << " under it";
+        Node* cover = player.pictureOnTopAt(target.point);
+        std::string name = cover ? drive::nameOf(*cover) : "";
+        if (name.empty()) name = cover ? drive::className(*cover) : "a cover that shows nothing there";
+        EXPECT_NE(answering, expected) << "a touch at " << pixelOf(target.point) << " on " << name
+                                       << " went to " << wanted << " under it";
         return;
     }
     if (answering == expected) return;
@@ -127,27 +169,26 @@ std::optional<std::size_t> tapButtons(Player& player, std::size_t first) {
 class TapTour : public Tour {};
 
 TEST_P(TapTour, TheButtonOnTopAnswersATapAnywhereOnItAndNoneThatACoverHides) {
-    launch.language = GetParam();
-    for (const auto& [screen, opener] : drive::listedScreens()) {
-        SCOPED_TRACE(screen);
-        remember("next", "0");
-        for (int launches = 0; !recall("next").empty(); ++launches) {
-            ASSERT_LT(launches, kMostLaunchesAScreen);
-            const std::size_t first = std::stoul(recall("next"));
-            // A launch that fails before it has gone through ends the screen's round.
-            remember("next", "");
-            play([&](Player& player) {
-                player.open(screen);
-                const auto next = tapButtons(player, first);
-                remember("next", next ? std::to_string(*next) : "");
-            });
-        }
+    remember("next", "0");
+    for (int launches = 0; !recall("next").empty(); ++launches) {
+        ASSERT_LT(launches, kMostLaunchesAScreen);
+        const std::size_t first = std::stoul(recall("next"));
+        // A launch that fails before it has gone through ends the round.
+        remember("next", "");
+        play([&](Player& player) {
+            player.open(screen());
+            player.wait(kSettleSeconds);
+            const auto next = tapButtons(player, first);
+            remember("next", next ? std::to_string(*next) : "");
+        });
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TapTour,
-                         testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland),
-                         languageName);
+                         testing::Combine(testing::Values(DeviceLanguage::English,
+                                                          DeviceLanguage::ChineseMainland),
+                                          testing::ValuesIn(screenNames())),
+                         caseNameOf);
 
 /// Each key with the printf conversions of its text, in order.
 std::map<std::string, std::string> placeholdersOf(const std::string& file) {

@@ -64,6 +64,7 @@ void AdvVideoView::playVideo() {
 
 Sprite* AdvVideoView::addPanel(const std::string& titlePicture) {
     Sprite* panel = add(makeSprite("bg_blue6.png"), windowCenter());
+    panel->setCoversMenus(true);
     addTitle(panel, titlePicture);
     MenuItem* quit = anchored(makeButton("quit_button.png", {this, &AdvVideoView::close}), anchor::kTopRight);
     addMenu(panel, 2)->add(quit, panel->getContentSize().topRight());

@@ -71,7 +71,9 @@ void HelpLayer::addChineseTips() {
 }
 
 void HelpLayer::addPicture() {
-    addCloseButton(add(makeSprite("bg_help.png"), windowCenter()), makeSprite("ok_mission.png"));
+    Sprite* picture = add(makeSprite("bg_help.png"), windowCenter());
+    picture->setCoversMenus(true);
+    addCloseButton(picture, makeSprite("ok_mission.png"));
 }
 
 void HelpLayer::addCloseButton(Node* panel, Node* face) {

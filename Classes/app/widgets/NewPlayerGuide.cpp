@@ -72,10 +72,8 @@ void NewPlayerGuide::addGuide(Node* owner, Size size, Vec2 point, int id) {
 
     const GuideLayout layout = guideLayout(id, settingFor(size, point));
     Node* stencil = Node::create();
+    // Beside the highlight the buttons beneath take no touch; the screen hears it and moves the guide on.
     Node* dimmer = makeDimmer(kDimOpacity);
-    // The guided screens hear the taps beside the highlight and refuse them themselves: a tap that no
-    // button took would move a guide on.
-    dimmer->setCoversMenus(false);
     if (layout.hole) {
         stencil->add(makeRing(layout.hole->size), layout.holeCenter);
         dimmer->add(makeRing(layout.hole->ring), layout.holeCenter);

@@ -78,11 +78,14 @@ void MoreGameLayer::onExit() {
 }
 
 bool MoreGameLayer::onTouchBegan(const Touch& /*touch*/) {
-    if (isGuiding()) {
-        NewPlayerGuide::getInstance()->finishGuide(this);
-        setButtonsEnabled(true);
-    }
     return true;
+}
+
+void MoreGameLayer::onTouchEnded(const Touch& /*touch*/) {
+    // The guide goes as the touch ends: its dimmer kept the touch from the buttons beneath when it began.
+    if (!isGuiding()) return;
+    NewPlayerGuide::getInstance()->finishGuide(this);
+    setButtonsEnabled(true);
 }
 
 void MoreGameLayer::onBackKey() {

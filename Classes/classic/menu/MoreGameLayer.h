@@ -25,6 +25,7 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
     void onBackKey() override;
 
     int numberOfCells(const TableView& table) override;

@@ -113,6 +113,7 @@ private:
     // Tutorial.cpp
     void beginTutorial();
     bool advanceTutorial();
+    bool isBesideTheTutorialsGroup(Vec2 point) const;
     void endTutorialAtLastStep();
 
     // Board.cpp

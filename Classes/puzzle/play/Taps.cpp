@@ -15,6 +15,7 @@ constexpr float popDelay(int place) {
 }  // namespace
 
 bool DororAvuruzScene::onTouchBegan(const Touch& touch) {
+    if (isBesideTheTutorialsGroup(convertToNodeSpace(touch.location))) return true;
     const bool playedByTutorial = firstPlay_ && advanceTutorial();
     if (!playedByTutorial && !isAtRest()) return true;
     return playTap(convertToNodeSpace(touch.location));

@@ -36,6 +36,13 @@ void DororAvuruzScene::beginTutorial() {
     MainLayer::hideVesko();
 }
 
+/// The step of the tutorial that asks for the framed group takes only the touches inside the frame. Its
+/// dimmer keeps the others from the buttons, and they must not move the tutorial on either.
+bool DororAvuruzScene::isBesideTheTutorialsGroup(Vec2 point) const {
+    return firstPlay_ && stepOver(this) == kPopAGroup &&
+           !NewPlayerGuide::getInstance()->highlight().contains(point);
+}
+
 /// Moves the tutorial on by one touch. True if that touch is to be played on the board whatever its state.
 bool DororAvuruzScene::advanceTutorial() {
     const int step = stepOver(this);
