@@ -4,7 +4,7 @@
 set(patterns
   "^ShippedPuzzles\\.GrowHarder"
   "^(HardStops|PuzzleGame\\.AllHundred)"
-  "^(Modes/RandomPlay|SizesAndLanguages/Layout)\\."
+  "^Modes/RandomPlay\\.|/Layout\\."
   "^(UnionSaves|FailingWrites|Videos|DormantSaves|SlotMachine|Login|ClassicSaves)\\."
   "TapTour\\."
   "^(All/LinkPackage|Each[A-Za-z]+)/|Tour\\.|DrawingInParts\\."
