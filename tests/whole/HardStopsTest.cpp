@@ -45,8 +45,16 @@ bool endsWith(const fs::path& path, std::string_view end) {
 
 /// Not a save: a database's log, a draft of a file, the lock.
 bool isSidecar(const fs::path& path) {
-    return endsWith(path, "-wal") || endsWith(path, "-shm") || endsWith(path, ".new") ||
-           path.filename().string().starts_with('.');
+    return endsWith(path, "-wal") || endsWith(path, "-shm") || endsWith(path, "-journal") ||
+           endsWith(path, ".new") || path.filename().string().starts_with('.');
+}
+
+/// A file's bytes. A journal that opening its database rolled back is gone by the time it is read, which is
+/// why journals are sidecars.
+std::string bytesOf(const fs::path& path) {
+    std::optional<std::string> bytes = engine::files::read(path.string());
+    EXPECT_TRUE(bytes) << path << " cannot be read";
+    return bytes.value_or("");
 }
 
 /// What a database holds, table by table, in a form that does not depend on how its pages lie.
@@ -71,8 +79,7 @@ std::map<std::string, std::string> savesIn(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const fs::path& path = entry.path();
         if (isSidecar(path)) continue;
-        saves[path.filename()] =
-            endsWith(path, ".db") ? contentsOf(path) : *engine::files::read(path.string());
+        saves[path.filename()] = endsWith(path, ".db") ? contentsOf(path) : bytesOf(path);
     }
     return saves;
 }
@@ -87,7 +94,7 @@ std::string damageIn(const fs::path& path, const std::string* before) {
         const auto verdict = database.query("PRAGMA integrity_check");
         return !verdict.empty() && verdict[0][0].asText() == "ok" ? "" : "fails its integrity check";
     }
-    const std::string bytes = *engine::files::read(path.string());
+    const std::string bytes = bytesOf(path);
     if (before && *before == bytes) return {};
     if (bytes.empty()) return "is empty";
     if (endsWith(path, ".json")) return parseJson(bytes).isNull() ? "is no JSON" : "";
