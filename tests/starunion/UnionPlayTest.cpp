@@ -1,5 +1,6 @@
 #include "rewards/shop/ShopLayer.h"
 #include "tests/starunion/UnionGame.h"
+#include "tools/drive/Inspect.h"
 
 namespace {
 
@@ -138,6 +139,51 @@ TEST_F(UnionGame, AVideoGivesPropsInPlayAndRevivesAGameThatIsOver) {
         EXPECT_TRUE(player.heard("su_brick_refresh.mp3"));
         EXPECT_EQ(g_mainLayer->luckyStars, 5);
         EXPECT_EQ(g_mainLayer->getPropNum(kPropRefresh), 1);
+    });
+}
+
+/// The pictures of the tray's pieces, and the boxes of the game-over panel's buttons.
+std::pair<std::vector<Rect>, std::vector<Rect>> piecesAndButtonsAtTheEnd(const Player& player) {
+    const Node* panel = player.find<StarUnionGameOverUI>();
+    const Rect tray = player.find("su_tray.png")->worldBox();
+    const auto inPanel = [panel](const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == panel) return true;
+        }
+        return false;
+    };
+    std::vector<Rect> pieces;
+    std::vector<Rect> buttons;
+    for (Node* node : drive::visibleNodes()) {
+        const Rect box = node->worldBox();
+        if (inPanel(node)) {
+            if (dynamic_cast<MenuItem*>(node)) buttons.push_back(box);
+        } else if (dynamic_cast<Sprite*>(node) && tray.contains(box.center()) &&
+                   box.size.width < tray.size.width / 2) {
+            pieces.push_back(box);
+        }
+    }
+    return {pieces, buttons};
+}
+
+TEST_F(UnionGame, TheTilesOfAGameThatIsOverLieOverNoPieceOfTheTrayInPartAndTheyComeBackWithARevive) {
+    resumeWith(saveText(chequeredBoard(), {kSingle, kLargeSquare, kNone}, 10), [](Player& player) {
+        dropPiece(player, 0, {0, 0});
+        player.waitFor(localized("revive"));
+        player.wait(2);
+        const auto [pieces, buttons] = piecesAndButtonsAtTheEnd(player);
+        ASSERT_FALSE(buttons.empty());
+        for (const Rect& piece : pieces) {
+            for (const Rect& button : buttons) {
+                EXPECT_FALSE(piece.intersects(button))
+                    << "a piece at (" << piece.minX() << ", " << piece.minY() << ")";
+            }
+        }
+
+        player.tap(localized("union_video_lite"));
+        player.watchVideo();
+        player.wait(2);
+        EXPECT_FALSE(piecesAndButtonsAtTheEnd(player).first.empty());
     });
 }
 

@@ -164,7 +164,7 @@ void StarUnionPlayUI::controlUI(StarUnionUiInterface* panel) {
     if (panel == pausePanel) return pausePanel->slideIn();
 
     starUnion().isGameOverShown = true;
-    hidePropRow();
+    hideUnderTiles();
     gameOverPanel->updateRetryPrice();
     gameOverPanel->setCurScore();
     gameOverPanel->slideIn();
@@ -177,21 +177,23 @@ void StarUnionPlayUI::closePanels() {
     pausePanel->dismiss();
     continuePanel->dismiss();
     gameOverPanel->dismiss();
-    restorePropRow();
+    restoreUnderTiles();
     removeGuideLayerDone();
 }
 
-void StarUnionPlayUI::hidePropRow() {
-    for (Node* part : std::initializer_list<Node*>{fillIcon, refreshButton, videoButton}) {
+void StarUnionPlayUI::hideUnderTiles() {
+    std::vector<Node*> parts{fillIcon, refreshButton, videoButton};
+    parts.insert(parts.end(), std::begin(slotNode), std::end(slotNode));
+    for (Node* part : parts) {
         if (!part || !part->isVisible()) continue;
         part->setVisible(false);
-        hiddenPropRow.push_back(part);
+        hiddenUnderTiles.push_back(part);
     }
 }
 
-void StarUnionPlayUI::restorePropRow() {
-    for (Node* part : hiddenPropRow) part->setVisible(true);
-    hiddenPropRow.clear();
+void StarUnionPlayUI::restoreUnderTiles() {
+    for (Node* part : hiddenUnderTiles) part->setVisible(true);
+    hiddenUnderTiles.clear();
 }
 
 void StarUnionPlayUI::removeGuideLayerDone() {

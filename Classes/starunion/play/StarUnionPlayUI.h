@@ -168,17 +168,18 @@ private:
     /// Ends the fill tutorial, and answers whether it was on show.
     bool endFillGuide();
 
-    /// The revive tiles at the end of a game lie across the row of props, which goes while they are up.
-    void hidePropRow();
-    void restorePropRow();
+    /// The revive tiles at the end of a game lie across the row of props and the tray's pieces, which go
+    /// while they are up.
+    void hideUnderTiles();
+    void restoreUnderTiles();
 
     ColorLayer* dimmer = nullptr;
     Menu* buttonMenu = nullptr;
     MenuItem* refreshButton = nullptr;
     MenuItem* videoButton = nullptr;
     Sprite* fillIcon = nullptr;
-    /// The parts of the row of props that were on show when it went.
-    std::vector<Node*> hiddenPropRow;
+    /// What was on show under the revive tiles when they came.
+    std::vector<Node*> hiddenUnderTiles;
     Sprite* fillCursor = nullptr;
     /// The line that slides by with a price.
     Label* needLabel = nullptr;
