@@ -118,8 +118,10 @@ TEST_F(DormantPopups, TheOldTutorialCountsAsDoneButWorksWhenRun) {
         TutorialsManager& tutorial = TutorialsManager::GetInstance();
         EXPECT_EQ(settings::getInt("tutorial_step"), 6);
 
+        const Node* const start = player.waitFor("menu_start.png");
         player.open("tutorial-welcome");
-        player.tap("menu_start.png");
+        // The pop-up hides the button, which still hears a tap where it lies.
+        player.tap(start);
         player.tap("text_pass.png");
         player.wait(2);
         EXPECT_FALSE(player.sees("text_pass.png"));

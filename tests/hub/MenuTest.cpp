@@ -30,11 +30,21 @@ void openModesHub(Player& player) {
     player.waitForScene();
 }
 
+std::vector<const Node*> shownMenuButtons() {
+    std::vector<const Node*> shown;
+    for (const Node* button : hub().getChildByTag(hub_tag::kMainMenu)->getChildren()) {
+        if (button->isShown()) shown.push_back(button);
+    }
+    return shown;
+}
+
 TEST_F(MainMenu, TheBackKeyAsksBeforeQuitting) {
     play([](Player& player) {
+        const Node* const moreModes = player.waitFor("menu_moregame.png");
         player.pressBack();
         EXPECT_TRUE(hub().inputLocked);
-        player.tap("menu_moregame.png");
+        // Hidden under the question, it still hears a tap where it lies.
+        player.tap(moreModes);
         EXPECT_EQ(director().sceneCount(), 1);
 
         player.pressBack();
@@ -50,6 +60,19 @@ TEST_F(MainMenu, TheBackKeyAsksBeforeQuitting) {
         player.tap(localized("confirm"));
         player.wait(0.1);
         EXPECT_TRUE(player.hasQuit());
+    });
+}
+
+TEST_F(MainMenu, HidesTheButtonsThatAPopUpWouldCutAndShowsThemAgainOnceItGoes) {
+    play([](Player& player) {
+        player.waitFor("menu_moregame.png");
+        player.wait(1);
+        const std::vector<const Node*> before = shownMenuButtons();
+        player.pressBack();
+        player.wait(0.5);
+        EXPECT_LT(shownMenuButtons().size(), before.size());
+        player.pressBack();
+        EXPECT_EQ(shownMenuButtons(), before);
     });
 }
 

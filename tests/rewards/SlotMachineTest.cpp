@@ -98,8 +98,10 @@ TEST_F(SlotMachine, ThePriceStepsAsideForThePrizesTip) {
 
 TEST_F(SlotMachine, ItsButtonsWaitForTheReelsAndTheTip) {
     play([](Player& player) {
+        const Node* const start = player.waitFor("menu_start.png");
         open(player, "slots", kPropLuckyStars, 5);
-        player.tap("menu_start.png");
+        // The pop-up hides the button, which still hears a tap where it lies.
+        player.tap(start);
         player.tap("bg_button1.png");
         for (const double seconds : {1, 3}) {
             player.wait(seconds);

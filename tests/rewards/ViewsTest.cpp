@@ -56,8 +56,10 @@ TEST_F(Views, TheSettingsLeadBackToTheMenuAndKeepTheGame) {
 
 TEST_F(Views, TodaysAwardPaysOnceAndClosesItself) {
     play([](Player& player) {
+        const Node* const start = player.waitFor("menu_start.png");
         player.open("today-award");
-        player.tap("menu_start.png");
+        // The pop-up hides the button, which still hears a tap where it lies.
+        player.tap(start);
         player.wait(2);
         player.tap("quit_button.png");
         EXPECT_FALSE(player.sees<TodayAwardView>());

@@ -32,6 +32,7 @@ ZivarLoadingTips::ZivarLoadingTips(Words text, bool success, float seconds)
     panel->runAction(
         act::sequence(act::delay(seconds), act::fadeOut(kFadeSeconds), act::call([this] { removeSelf(); })));
     enableTouch(TouchMode::Swallow, kTouchPriority);
+    setCoversMenus(true);
 }
 
 void ZivarLoadingTips::dismiss() {

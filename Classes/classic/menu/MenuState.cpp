@@ -3,6 +3,7 @@
 #include "classic/menu/MenuState.h"
 
 #include "app/ConfigManager.h"
+#include "app/effects/MovingLabel.h"
 #include "app/ui/Builders.h"
 #include "app/widgets/AlertView.h"
 #include "classic/hub/FlyVideo.h"
@@ -64,11 +65,12 @@ void MenuState::onUpdate(float seconds) {
     navigationLock_ = std::max(navigationLock_ - seconds, 0.0F);
     if (std::exchange(isRefreshMenuState, false)) showDailyLogin();
     if (const auto start = std::exchange(customStart_, std::nullopt)) {
+        underPopUps_.showAll();
         owner->setCustomStage(start->stage, start->score);
         owner->setIndicatorOnTop(false);
         return;
     }
-    if (!starting_) return;
+    if (!starting_) return underPopUps_.keepWhole(controls());
     startDelay_ -= seconds;
     if (startDelay_ >= 0) return;
     owner->initBatchNode();
@@ -77,6 +79,7 @@ void MenuState::onUpdate(float seconds) {
 
 void MenuState::onExit() {
     isShowMenuState = false;
+    underPopUps_.showAll();
     owner->removeChild(menu_);
     titles().removeButton();
     owner->removeTitle();
@@ -91,6 +94,15 @@ void MenuState::showDailyLogin() {
     if (!owner->newDay || std::exchange(dailyLoginShown_, true)) return;
     ConfigManager::getInstance()->ResetRefreshCount();
     Singleton<DailyLoginRecoder>::get()->show();
+}
+
+std::vector<Node*> MenuState::controls() const {
+    std::vector<Node*> controls(menu_->getChildren().begin(), menu_->getChildren().end());
+    for (Node* const lent :
+         std::initializer_list<Node*>{titles().button(), owner->levelIndicator, owner->bestScoreLabel}) {
+        if (lent) controls.push_back(lent);
+    }
+    return controls;
 }
 
 bool MenuState::isBusy() const {
@@ -143,6 +155,8 @@ void MenuState::resumeSavedGame(MenuItem* pressed) {
 }
 
 void MenuState::hideSprites() {
+    // The menu fades whole.
+    underPopUps_.showAll();
     title_->stopAllActions();
     title_->runAction(act::fadeTo(kFadeSeconds, 0));
     owner->hideTitle();

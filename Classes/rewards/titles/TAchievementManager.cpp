@@ -155,6 +155,11 @@ void TAchievementManager::setButtonShown(bool shown) {
     if (buttonMenu) buttonMenu->setVisible(shown);
 }
 
+Node* TAchievementManager::button() const {
+    return buttonMenu && !buttonMenu->getChildren().empty() ? buttonMenu->getChildren().front().get()
+                                                            : nullptr;
+}
+
 std::optional<Rect> TAchievementManager::buttonBox() const {
     if (!buttonMenu || buttonMenu->getChildren().empty()) return std::nullopt;
     const Node* button = buttonMenu->getChildren().front();

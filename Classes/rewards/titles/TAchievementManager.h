@@ -46,6 +46,8 @@ public:
     /// With the menu that it stands beside.
     void fadeButtonOut(float seconds);
     void setButtonShown(bool shown);
+    /// Null while the menu is not up.
+    Node* button() const;
     /// In the world, as it lies once it has grown in, since a pop-up may open while it grows; none while the
     /// menu is not up.
     std::optional<Rect> buttonBox() const;

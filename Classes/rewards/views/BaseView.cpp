@@ -15,6 +15,7 @@ BaseView::BaseView() : ColorLayer(kBlack, kDimOpacity) {}
 
 bool BaseView::init() {
     enableTouch(TouchMode::Swallow, kTouchPriority);
+    setCoversMenus(true);
     return true;
 }
 
