@@ -195,8 +195,6 @@ bool isVeil(const Node& node) {
 /// texts of the screen below that its pop-up still cuts. The rest of each screen is held to the rule.
 const std::map<std::string, std::set<std::string>, std::less<>> kCutsStillOpen{
     {"about", {"quit"}},
-    {"classic-revive-stars", {"shop"}},
-    {"classic-revive-video", {"shop"}},
     {"events-tip-confirm", {"完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
     {"events-tip-message", {"完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
     {"events-tip-sign-in", {"可领取", "完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
@@ -205,7 +203,6 @@ const std::map<std::string, std::set<std::string>, std::less<>> kCutsStillOpen{
     {"host-leaderboard", {"menu_moregame"}},
     {"host-video", {"menu_moregame"}},
     {"puzzle-exchange", {"1", "2", "3", "4"}},
-    {"stage-gifts", {"4"}},
     {"tap-mode-notice", {"sound_box"}},
     {"title-prize",
      {"You have earned the title Navigator. Well done!", "get", "」称号，快来领奖吧！", "恭喜你获得「"}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/UnderPopUps.h"
 #include "classic/hub/State.h"
 
 /// The end of a classic stage: the stars that are left pop and eat into the bonus, the bonus flows into the
@@ -33,6 +34,8 @@ private:
     void settleLastStage();
     void hideLabels();
     void revive();
+    /// The play screen's buttons, which the offer and the settlement hide rather than cut.
+    std::vector<Node*> controls() const;
 
     static inline Weak<ResultState> live_;
 
@@ -47,4 +50,5 @@ private:
     float popPause_ = 0;
     float transferPause_ = 0;
     float endPause_ = 0;
+    UnderPopUps underPopUps_;
 };
