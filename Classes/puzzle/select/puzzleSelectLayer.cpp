@@ -63,7 +63,7 @@ void puzzleSelectLayer::update(float /*seconds*/) {
 }
 
 std::vector<Node*> puzzleSelectLayer::controls() const {
-    std::vector<Node*> controls{back_, achievements_, progress_->getParent()};
+    std::vector<Node*> controls;
     for (int row = 0; row < kRowCount; ++row) {
         const TableCell* const cell = table_->cellAtIndex(row);
         if (!cell) continue;

@@ -30,7 +30,7 @@ private:
     void addTopBar();
     void enableBackKey() { setKeypadEnabled(!popupShown_); }
     bool leave();
-    /// The stages and the top bar, which a pop-up hides where it would lie across them.
+    /// The stages, which a pop-up hides where it would lie across them.
     std::vector<Node*> controls() const;
 
     TableView* table_ = nullptr;
