@@ -202,12 +202,9 @@ const std::map<std::string, std::set<std::string>, std::less<>> kCutsStillOpen{
     {"host-achievements", {"menu_moregame"}},
     {"host-leaderboard", {"menu_moregame"}},
     {"host-video", {"menu_moregame"}},
-    {"puzzle-exchange", {"1", "2", "3", "4"}},
     {"tap-mode-notice", {"sound_box"}},
     {"title-prize",
      {"You have earned the title Navigator. Well done!", "get", "」称号，快来领奖吧！", "恭喜你获得「"}},
-    {"union-alert", {"1"}},
-    {"union-continue", {"1"}},
 };
 
 /// A picture's file name without its folder, its language or ".png"; a text as it reads.

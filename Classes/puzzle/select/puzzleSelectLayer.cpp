@@ -14,6 +14,8 @@ namespace {
 constexpr float kProgressHeight = 40;
 constexpr float kBackKeyDelay = 1.5f;
 constexpr float kLeaveSeconds = 0.5f;
+constexpr int kRowCount = (puzzleManager::kStageCount + puzzleSelectTableViewCell::kStagesPerRow - 1) /
+                          puzzleSelectTableViewCell::kStagesPerRow;
 
 }  // namespace
 
@@ -46,8 +48,28 @@ void puzzleSelectLayer::onEnter() {
     MainLayer::showVesko(VESKO::PuzzleSelect);
     table_->reloadData();
     scheduleOnce(&puzzleSelectLayer::enableBackKey, kBackKeyDelay);
+    scheduleUpdate();
     progress_->setString(
         fmt::format("{}/{}", puzzleManager::getInstance()->easyPassed, puzzleManager::kStageCount));
+}
+
+void puzzleSelectLayer::onExit() {
+    _isShowSeletTableLayer = false;
+    underPopUps_.showAll();
+}
+
+void puzzleSelectLayer::update(float /*seconds*/) {
+    if (!leaving_) underPopUps_.keepWhole(controls());
+}
+
+std::vector<Node*> puzzleSelectLayer::controls() const {
+    std::vector<Node*> controls;
+    for (int row = 0; row < kRowCount; ++row) {
+        const TableCell* const cell = table_->cellAtIndex(row);
+        if (!cell) continue;
+        for (const Ref<Node>& stage : cell->getChildren()) controls.push_back(stage.get());
+    }
+    return controls;
 }
 
 bool puzzleSelectLayer::onTouchBegan(const Touch& touch) {
@@ -67,6 +89,7 @@ bool puzzleSelectLayer::leave() {
     if (std::exchange(leaving_, true)) return false;
     playSound(Sound::Button);
     hideSnow(this);
+    underPopUps_.showAll();
     director().popScene(Transition::slideFromLeft(kLeaveSeconds));
     g_mainLayer->hideBannerBar();
     return true;
@@ -79,8 +102,7 @@ void puzzleSelectLayer::setInputEnabled(bool enabled) {
 }
 
 int puzzleSelectLayer::numberOfCells(const TableView& /*table*/) {
-    constexpr int kPerRow = puzzleSelectTableViewCell::kStagesPerRow;
-    return (puzzleManager::kStageCount + kPerRow - 1) / kPerRow;
+    return kRowCount;
 }
 
 float puzzleSelectLayer::cellHeight(const TableView& /*table*/, int /*index*/) {

@@ -88,6 +88,7 @@ void StarUnionPlayUI::onEnter() {
     if (!pausePanel->isVisible()) g_mainLayer->showBannerBar();
     if (!isPanelVisible()) MainLayer::showVesko(VESKO::StarUnion);
     refreshItemCount();
+    scheduleUpdate();
 }
 
 void StarUnionPlayUI::onExit() {
@@ -95,6 +96,13 @@ void StarUnionPlayUI::onExit() {
     MainLayer::_isShop = false;
     g_mainLayer->hideBannerBar();
     MainLayer::hideVesko();
+    underPopUps.showAll();
+}
+
+void StarUnionPlayUI::update(float /*seconds*/) {
+    // A tutorial points at the props and the tray, and is played on them.
+    if (starUnion().isGuiding) return underPopUps.showAll();
+    underPopUps.keepWhole(propsAndTray());
 }
 
 bool StarUnionPlayUI::isPanelVisible() const {
@@ -181,10 +189,16 @@ void StarUnionPlayUI::closePanels() {
     removeGuideLayerDone();
 }
 
-void StarUnionPlayUI::hideUnderTiles() {
+std::vector<Node*> StarUnionPlayUI::propsAndTray() const {
     std::vector<Node*> parts{fillIcon, refreshButton, videoButton};
     parts.insert(parts.end(), std::begin(slotNode), std::end(slotNode));
-    for (Node* part : parts) {
+    return parts;
+}
+
+void StarUnionPlayUI::hideUnderTiles() {
+    // The tiles take all of them, whether or not they lie across each.
+    underPopUps.showAll();
+    for (Node* part : propsAndTray()) {
         if (!part || !part->isVisible()) continue;
         part->setVisible(false);
         hiddenUnderTiles.push_back(part);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BlockColor.h"
+#include "app/ui/UnderPopUps.h"
 #include "classic/hub/PropType.h"
 #include "starunion/model/StarUnionManager.h"
 #include "starunion/panels/StarUnionUiInterface.h"
@@ -35,6 +36,7 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    void update(float seconds) override;
     void onBackKey() override;
     void onMenuKey() override;
 
@@ -172,6 +174,8 @@ private:
     /// while they are up.
     void hideUnderTiles();
     void restoreUnderTiles();
+    /// The props and the tray's pieces.
+    std::vector<Node*> propsAndTray() const;
 
     ColorLayer* dimmer = nullptr;
     Menu* buttonMenu = nullptr;
@@ -180,6 +184,8 @@ private:
     Sprite* fillIcon = nullptr;
     /// What was on show under the revive tiles when they came.
     std::vector<Node*> hiddenUnderTiles;
+    /// Hides what the other pop-ups would lie across in part.
+    UnderPopUps underPopUps;
     Sprite* fillCursor = nullptr;
     /// The line that slides by with a price.
     Label* needLabel = nullptr;
