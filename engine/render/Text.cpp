@@ -415,4 +415,11 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// GCC 12's runtime takes a dynamic TLS block that starts 16 bytes into a page for one of an old C library,
+/// reads its bounds from a header that is not there, and the leak checker then faults on them now and then at
+/// exit. The blocks are on the heap and reached from their thread, so they are scanned all the same.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
