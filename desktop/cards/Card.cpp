@@ -25,10 +25,16 @@ Card::Card(const char* titleKey)
     title->setOutline(kTitleOutline);
     title->setMaxWidth(140);
 
+    // Taken for the veil of a pop-up, it keeps the screen beneath whole.
+    setCoversMenus(true);
     setKeypadEnabled(true);
     runAction(act::fadeTo(kOpeningSeconds, kVeilOpacity));
     panel_->setScale(kOpeningScale);
     panel_->runAction(act::easeBackOut(act::scaleTo(kOpeningSeconds, 1)));
+}
+
+void Card::update(float /*seconds*/) {
+    if (Scene* screen = director().getRunningScene()) screenBeneath_.keepWhole(controlsIn(*screen));
 }
 
 void Card::addCloseButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,8 +121,14 @@ public:
 
     // Looks
 
-    bool isVisible() const { return visible_; }
+    /// Whether the node is drawn: visible and not put aside.
+    bool isVisible() const { return visible_ && asides_ == 0; }
     virtual void setVisible(bool visible) { visible_ = visible; }
+    /// A node put aside is not drawn, whatever its own visibility, which its screen may still change
+    /// meanwhile: what a pop-up would lie across in part is put aside while the pop-up is up. Each
+    /// `putAside` is undone by a `bringBack`, so that two pop-ups may put one node aside.
+    void putAside() { ++asides_; }
+    void bringBack() { asides_ = std::max(asides_ - 1, 0); }
     /// Whether this node and all its ancestors are visible.
     bool isShown() const;
     /// As `isShown`, and neither a scroll view nor a clipping node around the node cuts the point off.
@@ -235,6 +242,7 @@ private:
     bool placedByCorner_ = false;
 
     bool visible_ = true;
+    int asides_ = 0;
     int opacity_ = kOpaque;
     Color color_ = kWhite;
     Shader shader_ = Shader::TextureColor;

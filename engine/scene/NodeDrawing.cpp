@@ -48,11 +48,11 @@ bool Node::containsWorldPoint(Vec2 point) const {
 }
 
 bool Node::isShown() const {
-    return visible_ && (!parent_ || parent_->isShown());
+    return isVisible() && (!parent_ || parent_->isShown());
 }
 
 bool Node::isShownAt(Vec2 worldPoint) const {
-    if (!visible_ || !showsChildrenAt(worldPoint)) return false;
+    if (!isVisible() || !showsChildrenAt(worldPoint)) return false;
     return !parent_ || parent_->isShownAt(worldPoint);
 }
 
@@ -61,7 +61,7 @@ void Node::setOpacity(int opacity) {
 }
 
 void Node::visit(Canvas& canvas, const Pen& outer) {
-    if (!visible_) return;
+    if (!isVisible()) return;
     drawTree(canvas, {.transform = outer.transform * toParent(),
                       .color = outer.color * toColorF(color_, opacity_),
                       .shader = outer.shader == Shader::Gray ? Shader::Gray : shader_,
@@ -86,7 +86,7 @@ Pen Node::penForChildren(const Pen& own) const {
 }
 
 void Node::forEachVisible(const std::function<void(Node&)>& look) {
-    if (!visible_) return;
+    if (!isVisible()) return;
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->forEachVisible(look);
     look(*this);

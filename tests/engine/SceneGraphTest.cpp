@@ -78,6 +78,23 @@ TEST_F(Nodes, DrawInOrderOfZThenOfAdding) {
     EXPECT_THAT(order, ElementsAre(-5, 0, 1, 2, 3));
 }
 
+TEST_F(Nodes, ANodePutAsideComesBackOnlyWhenEveryHolderBringsItBackAndKeepsItsOwnVisibility) {
+    Node* const node = stage->add(Node::create(), {0, 0});
+    node->putAside();
+    node->putAside();
+    node->setVisible(true);
+    node->bringBack();
+    EXPECT_FALSE(node->isShown());
+    node->setVisible(false);
+    node->bringBack();
+    EXPECT_FALSE(node->isShown());
+    node->setVisible(true);
+    EXPECT_TRUE(node->isShown());
+    node->bringBack();
+    node->putAside();
+    EXPECT_FALSE(node->isShown()) << "a surplus bringBack is no credit";
+}
+
 TEST_F(Nodes, ALayerIsPlacedByItsCornerButScalesAboutItsCentre) {
     Layer* const layer = stage->add(Layer::create(), {10, 0});
     layer->setScale(0.5);

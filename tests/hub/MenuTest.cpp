@@ -2,9 +2,11 @@
 #include "app/effects/MovingLabel.h"
 #include "app/text/LanguageUtil.h"
 #include "app/widgets/AlertView.h"
+#include "app/widgets/GuideLayout.h"
 #include "app/widgets/HelpLayer.h"
 #include "app/widgets/NewPlayerGuide.h"
 #include "classic/hub/OptionPanel.h"
+#include "classic/menu/MenuState.h"
 #include "classic/menu/MoreGameLayer.h"
 #include "rewards/level/LevelIndicator.h"
 #include "tests/hub/HubTest.h"
@@ -43,7 +45,7 @@ TEST_F(MainMenu, TheBackKeyAsksBeforeQuitting) {
         const Node* const moreModes = player.waitFor("menu_moregame.png");
         player.pressBack();
         EXPECT_TRUE(hub().inputLocked);
-        // Hidden under the question, it still hears a tap where it lies.
+        // Under the question, it hears no tap where it lies.
         player.tap(moreModes);
         EXPECT_EQ(director().sceneCount(), 1);
 
@@ -70,7 +72,11 @@ TEST_F(MainMenu, HidesTheButtonsThatAPopUpWouldCutAndShowsThemAgainOnceItGoes) {
         const std::vector<const Node*> before = shownMenuButtons();
         player.pressBack();
         player.wait(0.5);
-        EXPECT_LT(shownMenuButtons().size(), before.size());
+        const std::vector<const Node*> under = shownMenuButtons();
+        EXPECT_LT(under.size(), before.size());
+        // The veil only dims: what the question does not lie across stays in sight.
+        EXPECT_THAT(
+            under, Contains(hub().getChildByTag(hub_tag::kMainMenu)->getChildByTag(hub_tag::kOptionsButton)));
         player.pressBack();
         EXPECT_EQ(shownMenuButtons(), before);
     });
@@ -186,6 +192,22 @@ TEST_F(MainMenu, PressesOnlyMoveTheFirstRunGuideOn) {
         EXPECT_EQ(hub().getCurStateId(), StateId::Menu);
     });
     play([](Player&) { EXPECT_FALSE(NewPlayerGuide::getInstance()->isActive()); });
+}
+
+TEST_F(MainMenu, TheFirstRunGuideShowsEachButtonItPointsAtThroughItsHole) {
+    plant("showguide_5.0.0", 1);
+    play([](Player& player) {
+        const MenuState& menu = *hub().getMenueState();
+        for (const auto& [step, button] : {std::pair{kGuideLinkStarsButton, menu.linkStarsButton()},
+                                           std::pair{kGuideMoreModesButton, menu.moreModesButton()}}) {
+            for (int taps = 0; NewPlayerGuide::getInstance()->guideId() != step && taps < 3; ++taps) {
+                player.tap("menu_start.png");
+            }
+            ASSERT_EQ(NewPlayerGuide::getInstance()->guideId(), step);
+            player.wait(0.5);
+            EXPECT_TRUE(button->isShown()) << "step " << step;
+        }
+    });
 }
 
 TEST_F(Options, SoundAndTapModeOutlastTheRun) {

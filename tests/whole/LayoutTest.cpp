@@ -187,41 +187,11 @@ bool startsALayer(const Node& node) {
     return node.coversMenus() || (dynamic_cast<const ColorLayer*>(&node) && holds(node.worldBox(), screen));
 }
 
+/// A translucent colour layer, or a translucent picture stretched across the screen.
 bool isVeil(const Node& node) {
-    return dynamic_cast<const ColorLayer*>(&node) && node.getOpacity() < kOpaque;
-}
-
-/// Cuts that are known and not mended yet, by screen: the buttons (by picture, without its language) and
-/// texts of the screen below that its pop-up still cuts. The rest of each screen is held to the rule.
-const std::map<std::string, std::set<std::string>, std::less<>> kCutsStillOpen{
-    {"about", {"quit"}},
-    {"events-tip-confirm", {"完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
-    {"events-tip-message", {"完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
-    {"events-tip-sign-in", {"可领取", "完成下面的挑战即可领取道具，挑战进度在每天零点重新开始。"}},
-    {"guide-modes-hub", {"0/360"}},
-    {"host-achievements", {"menu_moregame"}},
-    {"host-leaderboard", {"menu_moregame"}},
-    {"host-video", {"menu_moregame"}},
-    {"tap-mode-notice", {"sound_box"}},
-    {"title-prize",
-     {"You have earned the title Navigator. Well done!", "get", "」称号，快来领奖吧！", "恭喜你获得「"}},
-};
-
-/// A picture's file name without its folder, its language or ".png"; a text as it reads.
-std::string plainName(const Node& node) {
-    std::string name = drive::nameOf(const_cast<Node&>(node));
-    if (!node.shownText().empty() || !name.ends_with(".png")) return name;
-    name = name.substr(name.rfind('/') + 1);
-    name.resize(name.size() - std::string_view(".png").size());
-    for (const std::string_view language : {"_ch_tra", "_ch", "_en"}) {
-        if (name.ends_with(language)) name.resize(name.size() - language.size());
-    }
-    return name;
-}
-
-bool isStillOpen(std::string_view screen, const Node& below) {
-    const auto open = kCutsStillOpen.find(screen);
-    return open != kCutsStillOpen.end() && open->second.contains(plainName(below));
+    if (node.getOpacity() >= kOpaque) return false;
+    const Rect screen{visibleOrigin(), visibleSize()};
+    return dynamic_cast<const ColorLayer*>(&node) || holds(node.worldBox(), screen);
 }
 
 struct Drawn {
@@ -254,10 +224,21 @@ std::string describe(const Drawn& drawn) {
                        box.minX(), box.minY(), box.size.width, box.size.height);
 }
 
-/// Whether the picture hides what lies under it at the point. Nine-slices and colour layers fill their boxes.
+/// What a button shows; any other node shows itself.
+const Node& faceOf(const Node& node) {
+    if (dynamic_cast<const MenuItem*>(&node)) {
+        for (const Node* child : node.getChildren()) {
+            if (child->isVisible() && !child->pictureName().empty()) return *child;
+        }
+    }
+    return node;
+}
+
+/// Whether the picture hides what lies under it at the point, where no hole or scroll view cuts it off.
+/// Nine-slices and colour layers fill their boxes.
 bool hidesAt(const Drawn& top, Vec2 point) {
-    if (!top.box.contains(point)) return false;
-    const auto* sprite = dynamic_cast<const Sprite*>(top.node);
+    if (!top.box.contains(point) || !top.node->isShownAt(point)) return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(&faceOf(*top.node));
     const Image* image = sprite ? imageOf(sprite->getFrame().texture->name()) : nullptr;
     if (!image) return true;
     const Rect& rect = sprite->getFrame().rect;
@@ -274,12 +255,14 @@ constexpr float kLeading = 0.2F;
 /// Points apart, where the share of a box that a picture hides is measured.
 constexpr float kSampleStep = 1;
 
-/// The share of the box that the picture hides, from 0 to 1.
-float hiddenShare(const Drawn& top, const Rect& box) {
+/// The share of the box that the picture hides, from 0 to 1. Of a button, only where its own picture shows
+/// counts: a round button under another is hidden whole.
+float hiddenShare(const Drawn& top, const Rect& box, const Drawn* button = nullptr) {
     int samples = 0;
     int hidden = 0;
     for (float y = box.minY() + kSampleStep / 2; y < box.maxY(); y += kSampleStep) {
         for (float x = box.minX() + kSampleStep / 2; x < box.maxX(); x += kSampleStep) {
+            if (button && !hidesAt(*button, {x, y})) continue;
             ++samples;
             hidden += hidesAt(top, {x, y});
         }
@@ -292,24 +275,43 @@ float hiddenShare(const Drawn& top, const Rect& box) {
 constexpr float kMostOfAButtonHidden = 0.5F;
 constexpr float kRounding = 0.02F;
 
+/// Hidden whole before any pop-up came, by what its own screen draws over it.
+bool isHiddenInItsLayer(const std::vector<Drawn>& drawn, std::vector<Drawn>::const_iterator below,
+                        const Rect& seen, const Drawn* button) {
+    const auto isPart = [&](const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == below->node) return true;
+        }
+        return false;
+    };
+    return std::any_of(std::next(below), drawn.end(), [&](const Drawn& top) {
+        return top.layer == below->layer && isPicture(*top.node) && !isVeil(*top.node) && !isPart(top.node) &&
+               top.box.intersects(seen) && hiddenShare(top, seen, button) >= 1 - kRounding;
+    });
+}
+
 /// Each button and text must be clear of every picture of a layer laid over it, or mostly in sight beside
 /// it, or else hidden whole by one.
-void expectNoPartCovered(std::string_view screen) {
+void expectNoPartCovered() {
     const std::vector<Drawn> drawn = drawnInOrder();
     for (auto below = drawn.begin(); below != drawn.end(); ++below) {
-        if (!isButtonOrText(*below->node) || isStillOpen(screen, *below->node)) continue;
+        if (!isButtonOrText(*below->node)) continue;
         const bool isText = dynamic_cast<const Label*>(below->node);
         const Rect& box = below->box;
         const Rect letters{{box.minX(), box.minY() + kLeading * box.size.height},
                            {box.size.width, (1 - 2 * kLeading) * box.size.height}};
         const Rect& seen = isText ? letters : box;
         const float allowed = isText ? kRounding : kMostOfAButtonHidden;
+        const Drawn* const button = isText ? nullptr : &*below;
+        if (isHiddenInItsLayer(drawn, below, seen, button)) continue;
         std::vector<std::pair<const Drawn*, float>> cutting;
         bool hidden = false;
         for (auto top = std::next(below); top != drawn.end() && !hidden; ++top) {
-            if (top->layer == below->layer || !isPicture(*top->node) || !top->box.intersects(seen)) continue;
-            const float share = hiddenShare(*top, seen);
-            hidden = share >= 1 - kRounding && !isVeil(*top->node);
+            if (top->layer == below->layer || !isPicture(*top->node) || isVeil(*top->node) ||
+                !top->box.intersects(seen))
+                continue;
+            const float share = hiddenShare(*top, seen, button);
+            hidden = share >= 1 - kRounding;
             if (share > allowed && share < 1 - kRounding) cutting.emplace_back(&*top, share);
         }
         if (hidden) continue;
@@ -339,7 +341,7 @@ TEST_P(Layout, APopUpLiesOverNoButtonOrTextOfTheScreenBelowInPart) {
         play(options, [&](Player& player) {
             player.open(opening.screen);
             if (opening.setUp) opening.setUp(player);
-            expectNoPartCovered(opening.screen);
+            expectNoPartCovered();
         });
     }
 }

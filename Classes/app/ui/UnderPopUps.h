@@ -2,17 +2,22 @@
 
 #include "app/Prelude.h"
 
-/// Keeps a screen's controls whole beneath its pop-ups. A pop-up begins with a cover (its veil or its panel);
-/// a control drawn before it that any of the pop-up's pictures would lie across in part is hidden instead,
-/// and it shows again once nothing lies across it. A control that the veil alone dims stays in sight.
+/// Keeps a screen's controls whole beneath the pop-ups laid over it, the screen itself being a pop-up or
+/// not. A pop-up begins with a cover (its veil or its panel); a control drawn before a cover that any
+/// picture from that cover on would lie across in part is put aside, and it comes back once nothing lies
+/// across it. A control that a veil alone dims stays in sight.
 class UnderPopUps {
 public:
-    /// Hides those of `controls` that what is drawn from the scene's first cover on lies across, and shows
-    /// again those that it hid and that lie clear now.
+    /// Puts aside those of `controls` that a later pop-up lies across, and brings back those that it put
+    /// aside and that lie clear now.
     void keepWhole(const std::vector<Node*>& controls);
-    /// Shows again all that it hid.
+    /// Brings back all that it put aside.
     void showAll();
 
 private:
-    std::vector<Ref<Node>> hidden_;
+    std::vector<Ref<Node>> putAside_;
 };
+
+/// The buttons and texts under `root`, shown or not, each a control whole: a button with its caption, a
+/// text on its own. `isButton` tells the screen's own buttons that are not menu items.
+std::vector<Node*> controlsIn(Node& root, const std::function<bool(const Node&)>& isButton = {});

@@ -56,7 +56,8 @@ std::optional<Hole> holeFor(int step, const GuideSetting& setting) {
 float panelHeightFor(int step, const GuideSetting& setting) {
     const float window = setting.windowHeight;
     const bool tablet = setting.proportion <= kTabletProportion;
-    if (step == 2) return tablet ? window / 2 - 58 : window - 120;
+    // The modes hub lays its rows from the top: on a taller screen the panel stays below them.
+    if (step == 2) return window / 2 - 58;
     if (step == 3) return window - (tablet ? 58 : 28);
     if (step == 5) return 0.8F * window;
     if (step >= 4 && step <= 15) return 0.67F * window;

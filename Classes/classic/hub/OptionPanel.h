@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/ui/UnderPopUps.h"
 
 class MainLayer;
 
@@ -13,6 +14,7 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    void update(float seconds) override;
 
 private:
     /// The buttons' tags. The two for the mailbox have no button in this edition.
@@ -33,5 +35,7 @@ private:
 
     MainLayer* hub_;
     Node* dialog_ = nullptr;
+    Node* soundRow_ = nullptr;
     bool optionPanelClosing = false;
+    UnderPopUps underPopUps_;
 };

@@ -6,6 +6,7 @@
 #include "events/tabs/ActiveCenterChallengeLayer.h"
 #include "events/tabs/ActiveCenterPayLayer.h"
 #include "events/tabs/AshareLayer.h"
+#include "events/tabs/ClaimButton.h"
 #include "events/tabs/RedPacketLayer.h"
 
 namespace {
@@ -46,6 +47,7 @@ bool ActiveCenterLayer::init() {
     selectFirstTab();
     closeButton_ = strip_->add(eventCloseButton(), kFrameSize.topRight() - Vec2{5, 5}, kStripZ);
     enableTouch(TouchMode::Swallow, kEventWindowPriority);
+    scheduleUpdate();
     return true;
 }
 
@@ -122,6 +124,7 @@ void ActiveCenterLayer::onEnter() {
 }
 
 void ActiveCenterLayer::onExit() {
+    underPopUps_.showAll();
     open_ = nullptr;
     g_mainLayer->showPopup(false);
 }
@@ -140,4 +143,10 @@ void ActiveCenterLayer::onTouchEnded(const Touch& touch) {
     if (!std::exchange(touchBeganOnButton_, false)) return;
     if (const Tab* tab = tabAt(touch)) onActiveItem(tab->kind);
     if (hits(closeButton_, touch)) scheduleOnce(&ActiveCenterLayer::removeSelf, kCloseDelay);
+}
+
+/// The tips open over the window.
+void ActiveCenterLayer::update(float /*seconds*/) {
+    underPopUps_.keepWhole(
+        controlsIn(*frame_, [](const Node& node) { return dynamic_cast<const ClaimButton*>(&node); }));
 }
