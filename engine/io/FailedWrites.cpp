@@ -7,21 +7,30 @@
 namespace engine {
 namespace {
 
-std::atomic<bool> reported;
+std::atomic<bool> refusalReported;
+std::atomic<bool> unreadableReported;
 /// Touched on the game thread only.
-std::function<void()> firstFailure;
+std::function<void(SaveTrouble)> firstFailure;
+
+void report(std::atomic<bool>& reported, SaveTrouble trouble) {
+    if (reported.exchange(true)) return;
+    postToGameThread([trouble] {
+        if (firstFailure) firstFailure(trouble);
+    });
+}
 
 }  // namespace
 
-void onFirstFailedWrite(std::function<void()> handler) {
+void onFirstFailedWrite(std::function<void(SaveTrouble)> handler) {
     firstFailure = std::move(handler);
 }
 
 void reportFailedWrite() {
-    if (reported.exchange(true)) return;
-    postToGameThread([] {
-        if (firstFailure) firstFailure();
-    });
+    report(refusalReported, SaveTrouble::Refused);
+}
+
+void reportUnreadableSave() {
+    report(unreadableReported, SaveTrouble::Unreadable);
 }
 
 }  // namespace engine

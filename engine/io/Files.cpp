@@ -33,14 +33,14 @@ bool isInSaveFolder(std::string_view path) {
     return !writableFolder.empty() && path.starts_with(writableFolder);
 }
 
-/// Logs the file once, and reports it as a save that cannot be kept, since it will not be written.
+/// Logs the file once, and reports it as a save that cannot be read, and so will not be written.
 Contents hold(const std::string& path, std::string_view why) {
     {
         const std::scoped_lock lock(heldFilesMutex);
         if (!heldFiles.insert(path).second) return {Reading::Unreadable};
     }
     logError("cannot read {}: {}; it is kept as it is, and not written in this run", path, why);
-    if (isInSaveFolder(path)) reportFailedWrite();
+    if (isInSaveFolder(path)) reportUnreadableSave();
     return {Reading::Unreadable};
 }
 
@@ -175,7 +175,7 @@ bool replace(std::string_view path, std::string_view contents) {
     if (obstacle) hold(target, *obstacle);
     if (isHeld(target)) {
         logError("cannot write {}: it could not be read, and is kept as it was", target);
-        reportFailedWrite();
+        reportUnreadableSave();
         return false;
     }
     const std::string draft = target + std::string(kDraftEnding);

@@ -370,7 +370,7 @@ TEST_F(ClassicSaves, ASlotThatCannotBeReadIsLeftAsItIsWithItsRowAndComesBackWhol
         fromSplash.fromSplash = true;
         for (int run = 0; run < 2; ++run) {
             play(fromSplash, [](Player& player) {
-                EXPECT_TRUE(player.waitUntil([&] { return player.sees(localized("saveFailed")); }));
+                EXPECT_TRUE(player.waitUntil([&] { return player.sees(localized("saveUnreadable")); }));
                 player.waitUntil(
                     [&] { return player.sees("menu_start.png") && !player.sees<ZivarLoadingTips>(); });
                 EXPECT_FALSE(player.sees("menu_resume.png"));

@@ -82,7 +82,10 @@ TEST_F(Storage, AReplacementThatFailsHalfWayLeavesTheOldFile) {
 TEST_F(Storage, TheGameHearsOnceOfWritesThatTheDiskRefused) {
     inChildProcess([&] {
         int heard = 0;
-        onFirstFailedWrite([&] { ++heard; });
+        onFirstFailedWrite([&](SaveTrouble trouble) {
+            EXPECT_EQ(trouble, SaveTrouble::Refused);
+            ++heard;
+        });
         Database database(folder / "test.db");
         EXPECT_FALSE(database.execute("CREATE TABLE t(n"));
         runPostedTasks();
@@ -118,7 +121,10 @@ TEST_F(Storage, WhatCannotBeReadIsReportedAndNeverWrittenOverWhetherReadOrNot) {
             const std::filesystem::file_type planted = std::filesystem::symlink_status(path).type();
             inChildProcess([&] {
                 int heard = 0;
-                onFirstFailedWrite([&] { ++heard; });
+                onFirstFailedWrite([&](SaveTrouble trouble) {
+                    EXPECT_EQ(trouble, SaveTrouble::Unreadable) << "it is no lack of room";
+                    ++heard;
+                });
                 if (readFirst) {
                     EXPECT_EQ(files::read(path), std::nullopt);
                     runPostedTasks();
@@ -140,7 +146,7 @@ TEST_F(Storage, AMissingOrOverlongFileIsNoFailureAndMayBeReplaced) {
     folder.write("empty", "");
     inChildProcess([&] {
         int heard = 0;
-        onFirstFailedWrite([&] { ++heard; });
+        onFirstFailedWrite([&](SaveTrouble) { ++heard; });
         for (const auto& [name, reading] : {std::pair{"missing", files::Reading::Absent},
                                             {"missing/on/the/way", files::Reading::Absent},
                                             {"long", files::Reading::TooLong},
@@ -433,7 +439,7 @@ TEST_F(Storage, AStoreThatCannotBeSetAsideWholeIsLeftAsItWasAndNotWritten) {
         const auto before = filesNow();
         inChildProcess([&] {
             int heard = 0;
-            onFirstFailedWrite([&] { ++heard; });
+            onFirstFailedWrite([&](SaveTrouble) { ++heard; });
             {
                 Database store(path);
                 store.createTables({schema});

@@ -11,13 +11,16 @@ constexpr int kToastZ = 10000;
 constexpr float kToastSeconds = 2.5F;
 
 /// Waits out a change of scene and the splash, which the hub replaces, so that the toast is not swept away.
-void showFailureToast() {
+void showFailureToast(SaveTrouble trouble) {
     Layer* screen = director().runningLayer<Layer>();
     if (!screen || director().isChangingScene() || director().runningLayer<SplashScene>()) {
-        return postToGameThread(showFailureToast);
+        return postToGameThread([trouble] { showFailureToast(trouble); });
     }
-    screen->addChild(ZivarLoadingTips::create(localized("saveFailed"), false, kToastSeconds), kToastZ);
-    logInfo("the player is told that the game cannot be saved");
+    const bool refused = trouble == SaveTrouble::Refused;
+    screen->addChild(
+        ZivarLoadingTips::create(localized(refused ? "saveFailed" : "saveUnreadable"), false, kToastSeconds),
+        kToastZ);
+    logInfo("the player is told that {}", refused ? "the game cannot be saved" : "a save cannot be read");
 }
 
 }  // namespace
