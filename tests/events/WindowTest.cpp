@@ -277,6 +277,28 @@ TEST_F(EventsWindow, GoRemovesTheWindowAndLeadsStarUnionToTheModes) {
     });
 }
 
+TEST_F(EventsWindow, ATipPutsAsideTheRowButtonsItLiesAcrossAndLeavesTheOthersClearOfIt) {
+    launch.size = {720, 1280};
+    play([](Player& player) {
+        receive(player);
+        openWindow(player, Challenge);
+        std::vector<const Node*> buttons;
+        for (const Node* caption : player.findAll("text_go.png")) buttons.push_back(caption->getParent());
+        ActiveCenterLayer::addActiveCenterLayer(ActiveTipLayer::create("message", false));
+        player.wait(1);
+        const Rect tip = player.find("t_bg.png")->worldBox();
+        int putAside = 0;
+        for (const Node* button : buttons) {
+            if (!button->isShown()) {
+                ++putAside;
+            } else {
+                EXPECT_FALSE(button->worldBox().intersects(tip));
+            }
+        }
+        EXPECT_GT(putAside, 0) << "the tip lies across a row's button";
+    });
+}
+
 TEST_F(EventsWindow, AHiddenTabIsNeverSelectedAndALoneStandaloneTabClosesTheWindow) {
     play([](Player& player) {
         receive(player);

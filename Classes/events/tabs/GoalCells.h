@@ -17,6 +17,7 @@ class GoalCell : public TableCell {
 public:
     /// Acts on a touch that has ended on the row's button.
     void touchBegan(const Touch& touch);
+    bool isButton(const Node& node) const { return &node == button_; }
 
 protected:
     GoalCell(GoalCellDelegate& delegate, Size size, GoalRecord* goal);

@@ -7,6 +7,7 @@
 #include "events/tabs/ActiveCenterPayLayer.h"
 #include "events/tabs/AshareLayer.h"
 #include "events/tabs/ClaimButton.h"
+#include "events/tabs/GoalCells.h"
 #include "events/tabs/RedPacketLayer.h"
 
 namespace {
@@ -147,6 +148,8 @@ void ActiveCenterLayer::onTouchEnded(const Touch& touch) {
 
 /// The tips open over the window.
 void ActiveCenterLayer::update(float /*seconds*/) {
-    underPopUps_.keepWhole(
-        controlsIn(*frame_, [](const Node& node) { return dynamic_cast<const ClaimButton*>(&node); }));
+    underPopUps_.keepWhole(controlsIn(*frame_, [](const Node& node) {
+        const auto* row = dynamic_cast<const GoalCell*>(node.getParent());
+        return dynamic_cast<const ClaimButton*>(&node) || (row && row->isButton(node));
+    }));
 }
