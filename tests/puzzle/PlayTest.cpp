@@ -126,9 +126,11 @@ TEST_F(PuzzleGame, AVideoRevivesAFailWithThePropThatSolvesIt) {
 TEST_F(PuzzleGame, AnOfferOverTheResultHoldsItsButtonsAndLeavesTheBoardCovered) {
     playBoard({"RRG"}, [](Player& player) {
         playCell(player, 0, 0);
+        const Node* const retry = player.waitFor("btn_puzzle_retry.png");
         AdvVideoTips::create(&screen(), 6)->showOn(&screen());
         player.wait(1);
-        player.tap("btn_puzzle_retry.png");
+        EXPECT_FALSE(retry->isShown()) << "the offer lies across it";
+        player.tap(retry->worldBox().center());
         EXPECT_EQ(screen().state(), PGameState::Finished);
 
         player.tap("quit_button.png");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/play/DororAvuruzScene.h"
+#include "tests/support/Player.h"
 #include "tools/drive/Screens.h"
 
 /// The listed screens' names, one case each: ctest runs a case in a process of its own, so the screens of a
@@ -19,4 +21,19 @@ inline std::string caseName(std::string screen) {
         if (letter == '-') letter = '_';
     }
     return screen;
+}
+
+/// Waits out a screen's coming in. A puzzle's pop-up opens only once its stars have fallen into place and
+/// come to rest, and then pops in; a puzzle that opens with a pop-up up never comes to rest.
+inline void settleScreen(Player& player) {
+    constexpr double kComingIn = 2.5;
+    constexpr double kFallingAtMost = 8;
+    constexpr double kStep = 0.1;
+    constexpr double kPoppingIn = 1.5;
+    player.wait(kComingIn);
+    const auto* puzzle = player.find<DororAvuruzScene>();
+    if (puzzle == nullptr) return;
+    for (double waited = 0; waited < kFallingAtMost && !puzzle->isAtRest(); waited += kStep)
+        player.wait(kStep);
+    player.wait(kPoppingIn);
 }

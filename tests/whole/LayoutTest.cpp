@@ -5,6 +5,7 @@
 #include "puzzle/board/PStar.h"
 #include "puzzle/play/DororAvuruzScene.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenCases.h"
 #include "tools/drive/Screens.h"
 
 namespace {
@@ -340,6 +341,7 @@ TEST_P(Layout, APopUpLiesOverNoButtonOrTextOfTheScreenBelowInPart) {
         options.fromSplash = opening.fromSplash;
         play(options, [&](Player& player) {
             player.open(opening.screen);
+            if (!opening.fromSplash) settleScreen(player);
             if (opening.setUp) opening.setUp(player);
             expectNoPartCovered();
         });

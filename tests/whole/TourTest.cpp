@@ -52,9 +52,6 @@ constexpr float kCornerInset = 0.12F;
 constexpr float kLargestInset = 6;
 /// A screen whose buttons keep acting on the first touch is given up after this many launches.
 constexpr int kMostLaunchesAScreen = 80;
-/// Some screens put their pop-up up only once the play beneath has come to rest: the puzzles' 2 to 3 seconds
-/// after they open. With the second that opening waits, this wait outlasts that.
-constexpr double kSettleSeconds = 2.5;
 
 struct Target {
     MenuItem* button;
@@ -177,7 +174,7 @@ TEST_P(TapTour, TheButtonOnTopAnswersATapAnywhereOnItAndNoneThatACoverHides) {
         remember("next", "");
         play([&](Player& player) {
             player.open(screen());
-            player.wait(kSettleSeconds);
+            settleScreen(player);
             const auto next = tapButtons(player, first);
             remember("next", next ? std::to_string(*next) : "");
         });

@@ -1,5 +1,6 @@
 #include "app/ui/UnderPopUps.h"
 
+#include <glm/geometric.hpp>
 #include <unordered_set>
 
 namespace {
@@ -76,7 +77,8 @@ struct Drawing {
         if (!box) return false;
         std::vector<const Over*> across;
         for (const Over& picture : over) {
-            if (picture.coversSoFar > control.coversBefore && picture.box.intersects(*box))
+            if (picture.coversSoFar > control.coversBefore && picture.box.intersects(*box) &&
+                !frames(picture.box, *box))
                 across.push_back(&picture);
         }
         std::vector<Rect> texts;
@@ -93,6 +95,15 @@ struct Drawing {
         for (const Node* child : node.getChildren()) {
             if (child->isVisible()) textsIn(*child, texts);
         }
+    }
+
+    /// A picture that holds the box whole about its middle is a guide's frame around it, which shows it.
+    static bool frames(const Rect& picture, const Rect& box) {
+        constexpr float kOffMiddle = 0.15F;
+        const bool holds = picture.minX() <= box.minX() && box.maxX() <= picture.maxX() &&
+                           picture.minY() <= box.minY() && box.maxY() <= picture.maxY();
+        const float offMiddle = glm::distance(picture.center(), box.center());
+        return holds && offMiddle <= kOffMiddle * std::min(box.size.width, box.size.height);
     }
 
     /// The share of the box that the pictures lie across, on a grid.

@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/ShowPopupOne.h"
+#include "app/ui/UnderPopUps.h"
 #include "classic/hub/PropType.h"
 #include "puzzle/board/PStar.h"
 #include "puzzle/popups/AbstractWindow.h"
@@ -38,7 +39,7 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override { _instance = nullptr; }
+    void onExit() override;
     void update(float seconds) override;
     void setTouchEnabled(bool enabled) override;
     void setShowPopup(bool shown) override;
@@ -212,6 +213,7 @@ private:
     textures::Preloaded resultPictures_;
 
     Layer* hud_ = nullptr;
+    UnderPopUps underPopUps_;
     Menu* menu_ = nullptr;
     std::map<PROPTYPE, MenuItem*> propButtons_;
     BalanceLabel* balanceLabel_ = nullptr;

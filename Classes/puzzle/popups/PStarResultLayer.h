@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/UnderPopUps.h"
 #include "puzzle/popups/PuzzlePopup.h"
 #include "puzzle/rules/PuzzleRules.h"
 
@@ -18,7 +19,9 @@ public:
     static void setTouch(bool enabled) { _isTouch = !enabled; }
 
     PStarResultLayer(AbstractWindow* parent, PGameResult result, int stage);
-    void onExit() override { _isShowLayer = _isTouch = false; }
+    void onExit() override;
+    /// The video offer opens over the pop-up.
+    void update(float seconds) override;
 
 private:
     enum class Button { Close, Main };
@@ -34,4 +37,5 @@ private:
 
     bool won_;
     int stage_;
+    UnderPopUps underPopUps_;
 };
