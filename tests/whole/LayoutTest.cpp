@@ -195,13 +195,48 @@ bool isVeil(const Node& node) {
     return dynamic_cast<const ColorLayer*>(&node) || holds(node.worldBox(), screen);
 }
 
+/// What a button shows; any other node shows itself.
+const Node& faceOf(const Node& node) {
+    if (dynamic_cast<const MenuItem*>(&node)) {
+        for (const Node* child : node.getChildren()) {
+            if (child->isVisible() && !child->pictureName().empty()) return *child;
+        }
+    }
+    return node;
+}
+
+/// Whether a scroll view or a clipping node around the node, or the node itself, may cut it off somewhere.
+bool mayBeCutOff(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (dynamic_cast<const ScrollView*>(at) || dynamic_cast<const ClippingNode*>(at)) return true;
+    }
+    return false;
+}
+
 struct Drawn {
     const Node* node;
     /// Where it shows or hides what is under it.
     Rect box;
     /// How many layers were laid before it, itself included.
     int layer;
+    /// The pixels of its picture, where it has one to read, and the way from the world to the picture.
+    const Image* image = nullptr;
+    Rect frame;
+    Affine fromWorld;
+    bool mayBeCutOff = false;
 };
+
+Drawn drawnAs(const Node& node, const Rect& box, int layer) {
+    Drawn drawn{&node, box, layer};
+    drawn.mayBeCutOff = mayBeCutOff(node);
+    const auto* sprite = dynamic_cast<const Sprite*>(&faceOf(node));
+    if (sprite && sprite->getFrame().texture) {
+        drawn.image = imageOf(sprite->getFrame().texture->name());
+        drawn.frame = sprite->getFrame().rect;
+        drawn.fromWorld = sprite->toWorld().inverse();
+    }
+    return drawn;
+}
 
 std::vector<Drawn> drawnInOrder() {
     std::vector<Drawn> drawn;
@@ -211,7 +246,7 @@ std::vector<Drawn> drawnInOrder() {
         if (!isButtonOrText(*node) && !isPicture(*node)) continue;
         const std::optional<Rect> box = seenBox(*node);
         if (box && box->size.width > 0 && box->size.height > 0 && node->isShownAt(node->worldBox().center()))
-            drawn.push_back({node, *box, layers});
+            drawn.push_back(drawnAs(*node, *box, layers));
     }
     return drawn;
 }
@@ -225,30 +260,20 @@ std::string describe(const Drawn& drawn) {
                        box.minX(), box.minY(), box.size.width, box.size.height);
 }
 
-/// What a button shows; any other node shows itself.
-const Node& faceOf(const Node& node) {
-    if (dynamic_cast<const MenuItem*>(&node)) {
-        for (const Node* child : node.getChildren()) {
-            if (child->isVisible() && !child->pictureName().empty()) return *child;
-        }
-    }
-    return node;
-}
-
 /// Whether the picture hides what lies under it at the point, where no hole or scroll view cuts it off.
 /// Nine-slices and colour layers fill their boxes.
 bool hidesAt(const Drawn& top, Vec2 point) {
-    if (!top.box.contains(point) || !top.node->isShownAt(point)) return false;
-    const auto* sprite = dynamic_cast<const Sprite*>(&faceOf(*top.node));
-    const Image* image = sprite ? imageOf(sprite->getFrame().texture->name()) : nullptr;
-    if (!image) return true;
-    const Rect& rect = sprite->getFrame().rect;
-    const Vec2 local = sprite->convertToNodeSpace(point);
-    const float scale = director().getContentScaleFactor();
-    const int column = static_cast<int>(std::floor((rect.minX() + local.x) * scale));
-    const int row = static_cast<int>(std::floor((rect.maxY() - local.y) * scale));
-    return column >= 0 && row >= 0 && column < image->width && row < image->height &&
-           hidesAt(*image, column, row);
+    if (!top.box.contains(point)) return false;
+    if (const Image* image = top.image) {
+        const Vec2 local = top.fromWorld(point);
+        const float scale = director().getContentScaleFactor();
+        const int column = static_cast<int>(std::floor((top.frame.minX() + local.x) * scale));
+        const int row = static_cast<int>(std::floor((top.frame.maxY() - local.y) * scale));
+        if (column < 0 || row < 0 || column >= image->width || row >= image->height ||
+            !hidesAt(*image, column, row))
+            return false;
+    }
+    return !top.mayBeCutOff || top.node->isShownAt(point);
 }
 
 /// Where a text's letters are: its box less the leading above and below.
@@ -285,9 +310,16 @@ bool isHiddenInItsLayer(const std::vector<Drawn>& drawn, std::vector<Drawn>::con
         }
         return false;
     };
+    // A picture that does not hold nearly all of the box cannot hide it whole.
+    const auto holdsNearly = [&](const Rect& box) {
+        const float width = std::min(box.maxX(), seen.maxX()) - std::max(box.minX(), seen.minX());
+        const float height = std::min(box.maxY(), seen.maxY()) - std::max(box.minY(), seen.minY());
+        return width > 0 && height > 0 &&
+               width * height >= (1 - kRounding) * seen.size.width * seen.size.height;
+    };
     return std::any_of(std::next(below), drawn.end(), [&](const Drawn& top) {
         return top.layer == below->layer && isPicture(*top.node) && !isVeil(*top.node) && !isPart(top.node) &&
-               top.box.intersects(seen) && hiddenShare(top, seen, button) >= 1 - kRounding;
+               holdsNearly(top.box) && hiddenShare(top, seen, button) >= 1 - kRounding;
     });
 }
 
