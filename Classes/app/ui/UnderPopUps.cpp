@@ -27,6 +27,13 @@ bool hidesWhatIsUnder(const Node& node) {
 
 using Controls = std::unordered_set<const Node*>;
 
+bool mayBeCutOff(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (dynamic_cast<const ClippingNode*>(at) || dynamic_cast<const ScrollView*>(at)) return true;
+    }
+    return false;
+}
+
 /// A pop-up may lie across this much of a button that stays in sight beside it.
 constexpr float kEdgeOfAButton = 0.25F;
 
@@ -66,6 +73,12 @@ struct Drawing {
         Rect box;
         /// How many covers were drawn up to it, its own included.
         int coversSoFar;
+        /// Whether a guide's hole or a scroll view may cut it off somewhere.
+        bool mayBeCutOff;
+
+        bool isShownAt(Vec2 point) const {
+            return box.contains(point) && (!mayBeCutOff || picture->isShownAt(point));
+        }
     };
     std::vector<Control> controls;
     std::vector<Over> over;
@@ -108,16 +121,15 @@ struct Drawing {
 
     /// The share of the box that the pictures lie across, on a grid.
     static float shareUnder(const std::vector<const Over*>& across, const Rect& box) {
-        constexpr int kSamplesAcross = 16;
+        constexpr int kSamplesAcross = 8;
         if (across.empty()) return 0;
         int under = 0;
         for (int row = 0; row < kSamplesAcross; ++row) {
             for (int column = 0; column < kSamplesAcross; ++column) {
                 const Vec2 point{box.minX() + (column + 0.5F) * box.size.width / kSamplesAcross,
                                  box.minY() + (row + 0.5F) * box.size.height / kSamplesAcross};
-                under += std::ranges::any_of(across, [&](const Over* picture) {
-                    return picture->box.contains(point) && picture->picture->isShownAt(point);
-                });
+                under += std::ranges::any_of(across,
+                                             [&](const Over* picture) { return picture->isShownAt(point); });
             }
         }
         return static_cast<float>(under) / (kSamplesAcross * kSamplesAcross);
@@ -127,13 +139,14 @@ struct Drawing {
     static bool isShownWithin(const Over& over, const Rect& box) {
         constexpr float kStep = 2;
         if (!over.box.intersects(box)) return false;
+        if (!over.mayBeCutOff) return true;
         const float left = std::max(over.box.minX(), box.minX());
         const float right = std::min(over.box.maxX(), box.maxX());
         const float bottom = std::max(over.box.minY(), box.minY());
         const float top = std::min(over.box.maxY(), box.maxY());
         for (float y = bottom + std::min(kStep, top - bottom) / 2; y < top; y += kStep) {
             for (float x = left + std::min(kStep, right - left) / 2; x < right; x += kStep) {
-                if (over.picture->isShownAt({x, y})) return true;
+                if (over.isShownAt({x, y})) return true;
             }
         }
         return false;
@@ -148,7 +161,7 @@ Drawing drawingOf(const std::vector<Node*>& list) {
         if (controls.contains(&node)) drawing.controls.push_back({&node, covers});
         covers += node.coversMenus();
         if (covers > 0 && hidesWhatIsUnder(node) && !isWithin(node, controls))
-            drawing.over.push_back({&node, node.worldBox(), covers});
+            drawing.over.push_back({&node, node.worldBox(), covers, mayBeCutOff(node)});
     };
     if (Scene* scene = director().getRunningScene()) scene->forEachVisible(look);
     for (Node* child : director().overlay().getChildren()) child->forEachVisible(look);
