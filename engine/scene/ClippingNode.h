@@ -15,6 +15,7 @@ public:
     void setInverted(bool inverted) { inverted_ = inverted; }
     /// At 1, the default, the stencil's whole rectangles count; below, its pixels of higher alpha.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    bool clipsChildren() const override { return true; }
 
 protected:
     void drawTree(Canvas& canvas, const Pen& pen) override;

@@ -205,12 +205,13 @@ public:
     virtual std::string pictureName() const { return {}; }
     /// The words that the node shows, if any.
     virtual std::string shownText() const { return {}; }
+    /// Whether it may cut off some of its children, as a scroll view or a stencil does.
+    virtual bool clipsChildren() const { return false; }
 
 protected:
     virtual void draw(Canvas& /*canvas*/, const Pen& /*pen*/) {}
     /// Draws the children behind, the node itself and the children in front.
     virtual void drawTree(Canvas& canvas, const Pen& pen);
-    virtual bool clipsChildren() const { return false; }
     /// Whether the children are drawn at the point; a node that clips them cuts off what lies outside it.
     virtual bool showsChildrenAt(Vec2 worldPoint) const {
         return !clipsChildren() || containsWorldPoint(worldPoint);

@@ -45,12 +45,12 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     void onExit() override { letGo(); }
+    bool clipsChildren() const override { return true; }
 
 protected:
     /// After every change of the offset.
     virtual void onScrolled() {}
     void drawTree(Canvas& canvas, const Pen& pen) override;
-    bool clipsChildren() const override { return true; }
     /// The unit vector along which the view scrolls.
     Vec2 axis() const { return direction_ == Direction::Vertical ? Vec2{0, 1} : Vec2{1, 0}; }
 

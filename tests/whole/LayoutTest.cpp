@@ -208,7 +208,7 @@ const Node& faceOf(const Node& node) {
 /// Whether a scroll view or a clipping node around the node, or the node itself, may cut it off somewhere.
 bool mayBeCutOff(const Node& node) {
     for (const Node* at = &node; at; at = at->getParent()) {
-        if (dynamic_cast<const ScrollView*>(at) || dynamic_cast<const ClippingNode*>(at)) return true;
+        if (at->clipsChildren()) return true;
     }
     return false;
 }

@@ -11,38 +11,18 @@ bool holdsTheScreen(const Rect& box) {
            screen.maxY() <= box.maxY();
 }
 
-/// A translucent colour layer, or a translucent picture stretched across the screen.
-bool isVeil(const Node& node) {
-    if (node.getOpacity() >= kOpaque) return false;
-    return dynamic_cast<const ColorLayer*>(&node) || holdsTheScreen(node.worldBox());
-}
-
-/// A veil only dims what is under it. A picture, or an opaque colour layer, hides it where it lies.
-bool hidesWhatIsUnder(const Node& node) {
+/// A veil, a translucent colour layer or a translucent picture stretched across the screen, only dims what is
+/// under it. A picture, or an opaque colour layer, hides it where it lies.
+bool hidesWhatIsUnder(const Node& node, const Affine& world) {
     const Size size = node.getContentSize();
     if (size.width <= 0 || size.height <= 0) return false;
-    if (isVeil(node)) return false;
-    return !node.pictureName().empty() || dynamic_cast<const ColorLayer*>(&node);
-}
-
-using Controls = std::unordered_set<const Node*>;
-
-bool mayBeCutOff(const Node& node) {
-    for (const Node* at = &node; at; at = at->getParent()) {
-        if (dynamic_cast<const ClippingNode*>(at) || dynamic_cast<const ScrollView*>(at)) return true;
-    }
-    return false;
+    const bool isColor = dynamic_cast<const ColorLayer*>(&node) != nullptr;
+    if (!isColor && node.pictureName().empty()) return false;
+    return node.getOpacity() >= kOpaque || (!isColor && !holdsTheScreen(world(Rect{{0, 0}, size})));
 }
 
 /// A pop-up may lie across this much of a button that stays in sight beside it.
 constexpr float kEdgeOfAButton = 0.25F;
-
-bool isWithin(const Node& node, const Controls& controls) {
-    for (const Node* at = &node; at; at = at->getParent()) {
-        if (controls.contains(at)) return true;
-    }
-    return false;
-}
 
 Rect united(const Rect& one, const Rect& other) {
     const Vec2 least{std::min(one.minX(), other.minX()), std::min(one.minY(), other.minY())};
@@ -50,23 +30,15 @@ Rect united(const Rect& one, const Rect& other) {
     return {least, {most.x - least.x, most.y - least.y}};
 }
 
-/// Where the control shows a picture or a text.
-std::optional<Rect> drawnBox(const Node& node) {
-    std::optional<Rect> box;
-    if (!node.pictureName().empty() || !node.shownText().empty()) box = node.worldBox();
-    for (const Node* child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        if (const std::optional<Rect> inner = drawnBox(*child)) box = box ? united(*box, *inner) : *inner;
-    }
-    return box;
-}
-
 /// What is drawn, in the order it is drawn.
 struct Drawing {
     struct Control {
         Node* node;
         /// How many covers were drawn before it.
-        int coversBefore;
+        int coversBefore = 0;
+        /// Where it shows a picture or a text, and where its texts are.
+        std::optional<Rect> box;
+        std::vector<Rect> texts;
     };
     struct Over {
         const Node* picture;
@@ -86,28 +58,20 @@ struct Drawing {
     /// Whether a pop-up laid after the control lies across it: across any of a text, its own or one it
     /// holds, or across more than the edge of a button, which may stay in sight beside it.
     bool isLainAcross(const Control& control) const {
-        const std::optional<Rect> box = drawnBox(*control.node);
-        if (!box) return false;
+        if (!control.box) return false;
+        const Rect& box = *control.box;
         std::vector<const Over*> across;
         for (const Over& picture : over) {
-            if (picture.coversSoFar > control.coversBefore && picture.box.intersects(*box) &&
-                !frames(picture.box, *box))
+            if (picture.coversSoFar > control.coversBefore && picture.box.intersects(box) &&
+                !frames(picture.box, box))
                 across.push_back(&picture);
         }
-        std::vector<Rect> texts;
-        textsIn(*control.node, texts);
-        const bool textCut = std::ranges::any_of(texts, [&](const Rect& text) {
+        if (across.empty()) return false;
+        const bool textCut = std::ranges::any_of(control.texts, [&](const Rect& text) {
             return std::ranges::any_of(across,
                                        [&](const Over* picture) { return isShownWithin(*picture, text); });
         });
-        return textCut || shareUnder(across, *box) > kEdgeOfAButton;
-    }
-
-    static void textsIn(const Node& node, std::vector<Rect>& texts) {
-        if (!node.shownText().empty()) texts.push_back(node.worldBox());
-        for (const Node* child : node.getChildren()) {
-            if (child->isVisible()) textsIn(*child, texts);
-        }
+        return textCut || liesAcrossMoreThan(across, box, kEdgeOfAButton);
     }
 
     /// A picture that holds the box whole about its middle is a guide's frame around it, which shows it.
@@ -119,10 +83,10 @@ struct Drawing {
         return holds && offMiddle <= kOffMiddle * std::min(box.size.width, box.size.height);
     }
 
-    /// The share of the box that the pictures lie across, on a grid.
-    static float shareUnder(const std::vector<const Over*>& across, const Rect& box) {
+    /// Whether the pictures lie across more than the share of the box, on a grid.
+    static bool liesAcrossMoreThan(const std::vector<const Over*>& across, const Rect& box, float share) {
         constexpr int kSamplesAcross = 8;
-        if (across.empty()) return 0;
+        const int most = static_cast<int>(share * kSamplesAcross * kSamplesAcross);
         int under = 0;
         for (int row = 0; row < kSamplesAcross; ++row) {
             for (int column = 0; column < kSamplesAcross; ++column) {
@@ -130,9 +94,10 @@ struct Drawing {
                                  box.minY() + (row + 0.5F) * box.size.height / kSamplesAcross};
                 under += std::ranges::any_of(across,
                                              [&](const Over* picture) { return picture->isShownAt(point); });
+                if (under > most) return true;
             }
         }
-        return static_cast<float>(under) / (kSamplesAcross * kSamplesAcross);
+        return false;
     }
 
     /// A guide's hole or a scroll view may cut the picture off where it would lie across the box.
@@ -153,19 +118,68 @@ struct Drawing {
     }
 };
 
-Drawing drawingOf(const std::vector<Node*>& list) {
-    const Controls controls(list.begin(), list.end());
+/// Goes over what is shown in the order it is drawn, as drawing does: each node's place in the world is
+/// carried down from its parent's, and so is whether it lies within a control or a clipping.
+class Walk {
+public:
+    explicit Walk(const std::vector<Node*>& controls) : controls_(controls.begin(), controls.end()) {}
+
+    void from(Node& node) {
+        const Node* parent = node.getParent();
+        visit(node, parent ? parent->toWorld() : Affine{}, false);
+    }
+
     Drawing drawing;
-    int covers = 0;
-    const auto look = [&](Node& node) {
-        if (controls.contains(&node)) drawing.controls.push_back({&node, covers});
-        covers += node.coversMenus();
-        if (covers > 0 && hidesWhatIsUnder(node) && !isWithin(node, controls))
-            drawing.over.push_back({&node, node.worldBox(), covers, mayBeCutOff(node)});
-    };
-    if (Scene* scene = director().getRunningScene()) scene->forEachVisible(look);
-    for (Node* child : director().overlay().getChildren()) child->forEachVisible(look);
-    return drawing;
+
+private:
+    void visit(Node& node, const Affine& outer, bool clipped) {
+        if (!node.isVisible()) return;
+        const Affine world = outer * node.toParent();
+        clipped = clipped || node.clipsChildren();
+        const bool isControl = controls_.contains(&node);
+        if (isControl) {
+            within_.push_back(drawing.controls.size());
+            drawing.controls.push_back({&node});
+        }
+        const auto& children = node.getChildren();
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->getZOrder() < 0; ++child) visit(**child, world, clipped);
+        look(node, world, clipped, isControl);
+        for (; child != children.end(); ++child) visit(**child, world, clipped);
+        if (isControl) within_.pop_back();
+    }
+
+    /// Only what lies within a control, or after a cover, needs its box.
+    void look(const Node& node, const Affine& world, bool clipped, bool isControl) {
+        const auto boxOf = [&] { return world(Rect{{0, 0}, node.getContentSize()}); };
+        if (isControl) drawing.controls[within_.back()].coversBefore = covers_;
+        covers_ += node.coversMenus();
+        if (within_.empty()) {
+            if (covers_ > 0 && hidesWhatIsUnder(node, world))
+                drawing.over.push_back({&node, boxOf(), covers_, clipped});
+            return;
+        }
+        const bool showsText = !node.shownText().empty();
+        if (!showsText && node.pictureName().empty()) return;
+        const Rect box = boxOf();
+        for (const std::size_t control : within_) {
+            std::optional<Rect>& drawn = drawing.controls[control].box;
+            drawn = drawn ? united(*drawn, box) : box;
+            if (showsText) drawing.controls[control].texts.push_back(box);
+        }
+    }
+
+    const std::unordered_set<const Node*> controls_;
+    /// The controls that the node being looked at lies within, itself included.
+    std::vector<std::size_t> within_;
+    int covers_ = 0;
+};
+
+Drawing drawingOf(const std::vector<Node*>& controls) {
+    Walk walk(controls);
+    if (Scene* scene = director().getRunningScene()) walk.from(*scene);
+    for (Node* child : director().overlay().getChildren()) walk.from(*child);
+    return std::move(walk.drawing);
 }
 
 }  // namespace
