@@ -36,7 +36,7 @@ double textureMegabytes() {
 }
 
 /// The buttons that close the hub's pop-ups that do not answer the back key: a cross, an OK or a claim.
-constexpr std::array kWaysOut{"quit.png", "btnClose.png", "ok_mission_", "/get_"};
+constexpr std::array kWaysOut{"quit.png", "btnClose.png", "ok_mission_", "/get_", "t_text_sure_"};
 /// More than any screen stacks.
 constexpr int kMostPopups = 8;
 

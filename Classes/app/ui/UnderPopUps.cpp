@@ -60,11 +60,12 @@ struct Drawing {
     bool isLainAcross(const Control& control) const {
         if (!control.box) return false;
         const Rect& box = *control.box;
+        // The pictures are in the order drawn, so those of the layers laid after the control come last.
+        const auto later = std::ranges::partition_point(
+            over, [&](const Over& picture) { return picture.coversSoFar <= control.coversBefore; });
         std::vector<const Over*> across;
-        for (const Over& picture : over) {
-            if (picture.coversSoFar > control.coversBefore && picture.box.intersects(box) &&
-                !frames(picture.box, box))
-                across.push_back(&picture);
+        for (const Over& picture : std::ranges::subrange(later, over.end())) {
+            if (picture.box.intersects(box) && !frames(picture.box, box)) across.push_back(&picture);
         }
         if (across.empty()) return false;
         const bool textCut = std::ranges::any_of(control.texts, [&](const Rect& text) {
