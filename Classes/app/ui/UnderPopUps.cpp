@@ -64,8 +64,8 @@ struct Drawing {
         const auto later = std::ranges::partition_point(
             over, [&](const Over& picture) { return picture.coversSoFar <= control.coversBefore; });
         std::vector<const Over*> across;
-        for (const Over& picture : std::ranges::subrange(later, over.end())) {
-            if (picture.box.intersects(box) && !frames(picture.box, box)) across.push_back(&picture);
+        for (auto picture = later; picture != over.end(); ++picture) {
+            if (picture->box.intersects(box) && !frames(picture->box, box)) across.push_back(&*picture);
         }
         if (across.empty()) return false;
         const bool textCut = std::ranges::any_of(control.texts, [&](const Rect& text) {
