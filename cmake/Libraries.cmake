@@ -5,7 +5,7 @@ find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Plist REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)

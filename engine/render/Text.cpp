@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 #include <pango/pangocairo.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <pango/pangofc-fontmap.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -43,31 +40,9 @@ float fromPango(int units) {
     return static_cast<float>(pango_units_to_double(units));
 }
 
-PangoContext* sharedContext();
-
-#ifdef __SANITIZE_ADDRESS__
-/// Fontconfig holds its patterns by offset, where the leak checker cannot follow them, and naming the stacks
-/// of thousands of blocks to suppress them took longer at each exit than most tests. Under the checker the
-/// fonts are handed back at exit instead, and it finds nothing to name.
-void releaseFontsAtExit() {
-    std::atexit([] {
-        PangoFontMap* const fonts = pango_cairo_font_map_get_default();
-        // The font map reads the configuration on a thread of its own: this waits for it to be read.
-        pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(fonts));
-        g_object_unref(sharedContext());
-        pango_cairo_font_map_set_default(nullptr);
-        cairo_debug_reset_static_data();
-        FcFini();
-    });
-}
-#endif
-
 /// Lays out in points with no hinting, so that a text has one shape at every scale.
 PangoContext* sharedContext() {
     static PangoContext* const context = [] {
-#ifdef __SANITIZE_ADDRESS__
-        releaseFontsAtExit();
-#endif
         PangoContext* const made = pango_font_map_create_context(pango_cairo_font_map_get_default());
         cairo_font_options_t* const options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -432,6 +407,15 @@ std::optional<TextPicture> composeNumber(const TextBlock& block, float pixelsPer
 }  // namespace engine
 
 #ifdef __SANITIZE_ADDRESS__
+/// Fontconfig holds its patterns by offset, so the leak checker cannot see that they are still in use.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 /// GCC 12's runtime takes a dynamic TLS block that starts 16 bytes into a page for one of an old C library,
 /// reads its bounds from a header that is not there, and the leak checker then faults on them now and then at
 /// exit. The blocks are on the heap and reached from their thread, so they are scanned all the same.
