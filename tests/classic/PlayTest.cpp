@@ -1,3 +1,5 @@
+#include "app/effects/MovingLabel.h"
+#include "classic/board/BoardTags.h"
 #include "classic/board/Scoring.h"
 #include "classic/states/LifeLayer.h"
 #include "classic/states/SettleAccountsLayer.h"
@@ -113,6 +115,44 @@ TEST_F(ClassicPlay, AGroupPopsWithRisingPitchAndTheBoardClosesOverIt) {
         }
         EXPECT_THAT(pitches, ElementsAre(FloatEq(0.75), FloatEq(0.9), FloatEq(1.05), FloatEq(1.2)));
     });
+}
+
+TEST_F(ClassicPlay, TheFlyingPointsKeepOffTheLineTheyAddUpTo) {
+    // A group along the top, next to the line, and one along the bottom, far from it.
+    Rows rows{"RRRRRRRRRR"};
+    for (int row = 1; row < kBoardSide - 1; ++row) rows.push_back(row % 2 ? "BYBYBYBYBY" : "YBYBYBYBYB");
+    rows.push_back("GGGGGGGGGG");
+    for (const desktop::PixelSize size : {desktop::PixelSize{640, 960}, {720, 1280}}) {
+        plantGame({rows});
+        play({.size = size}, [&](Player& player) {
+            continueGame(player);
+            waitForRest(player);
+            for (const int row : {kBoardSide - 1, 0}) {
+                player.tap(at(row, 0));
+                const Node* line = hub().getChildByTag(board_tag::kGroupPreview);
+                ASSERT_TRUE(line);
+                int flights = 0;
+                std::string crossing;
+                while (hub().isBoardBusy && crossing.empty()) {
+                    for (Node* child : hub().getChildren()) {
+                        const auto* points = dynamic_cast<const MovingLabel*>(child);
+                        if (!points || child == line || child->getZOrder() != board_z::kMessage ||
+                            !child->isShown() || child->getOpacity() == 0) {
+                            continue;
+                        }
+                        ++flights;
+                        if (points->boundingBox().intersects(line->boundingBox())) {
+                            crossing =
+                                fmt::format("{} at {:.2f} s", points->getString(), player.secondsPlayed());
+                        }
+                    }
+                    player.step();
+                }
+                EXPECT_EQ(crossing, "") << "row " << row << ", " << size.width << " wide";
+                EXPECT_GT(flights, 0);
+            }
+        });
+    }
 }
 
 TEST_F(ClassicPlay, StarsThatArePoppingCannotBeScoredAgain) {

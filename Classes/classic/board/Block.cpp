@@ -2,9 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "app/effects/EasyOut.h"
+#include "app/effects/Drift.h"
 #include "app/effects/MovingLabel.h"
 #include "app/ui/Builders.h"
+#include "classic/board/BoardLayout.h"
 #include "classic/board/BoardTags.h"
 #include "classic/board/Scoring.h"
 #include "classic/hub/MainLayer.h"
@@ -104,8 +105,10 @@ void Block::calmDown() {
 void Block::createSubScoreTo(Vec2 target) {
     // The label fits the star's place once more, as it fits every design point it is given.
     auto* label = scaled(MovingLabel::labelWithString(std::to_string(subScore), getPosition(), 0), 0.5);
-    label->runAction(act::spawn(act::scaleTo(kSubScoreSeconds, 0.25),
-                                EasyOut::create(kSubScoreSeconds, FitPoint(target, upHeight), 0.1)));
+    // It heads for the score and is gone before the line that the group's points are read on.
+    Vec2 end = FitPoint(target, upHeight);
+    end.y = std::min(end.y, underMessages(label->boundingBox().size.height));
+    label->runAction(act::spawn(act::scaleTo(kSubScoreSeconds, 0.25), driftAway(kSubScoreSeconds, end)));
     g_mainLayer->addChild(label, board_z::kMessage);
 }
 

@@ -13,6 +13,11 @@ inline constexpr Vec2 kMessageLine{160, 384};
 /// Half the height of a text on that line.
 inline constexpr float kMessageHalfHeight = 10;
 
+/// The highest y for the middle of something `height` tall that leaves the message line readable.
+inline float underMessages(float height) {
+    return FitY(kMessageLine.y, centerUpHeight) - kMessageHalfHeight - height / 2;
+}
+
 /// The y for the middle of something that would like to be at `y` but must cover no star. It rises a little
 /// if that is enough. A short screen needs all the room over the board for its texts, so there it goes under.
 inline float clearOfBoard(float y, float height) {
@@ -25,7 +30,7 @@ inline float clearOfBoard(float y, float height) {
 /// board, or else under the board. Its transparent rim may reach over the text, never over a star.
 inline float clearOfBoardAndMessages(float y, float height) {
     constexpr float kRim = 10;
-    const float highest = FitY(kMessageLine.y, centerUpHeight) - kMessageHalfHeight - height / 2 + kRim;
+    const float highest = underMessages(height) + kRim;
     const float lowest = FitY(kBoardTop, downHeight) + height / 2;
     return lowest <= highest ? std::clamp(y, lowest, highest) : FitY(kBoardBottom, downHeight) - height / 2;
 }

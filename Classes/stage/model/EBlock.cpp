@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "app/effects/Drift.h"
 #include "app/ui/Builders.h"
 #include "classic/board/Block.h"
-#include "stage/play/Drift.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "app/effects/Drift.h"
 #include "app/effects/MovingLabel.h"
 #include "app/effects/ParticleBlockExplosion.h"
 #include "app/ui/Builders.h"
 #include "classic/board/Scoring.h"
-#include "stage/play/Drift.h"
 #include "stage/play/EndlessLayer.h"
 #include "stage/popups/ResultLayer.h"
 
