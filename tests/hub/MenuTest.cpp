@@ -5,9 +5,11 @@
 #include "app/widgets/GuideLayout.h"
 #include "app/widgets/HelpLayer.h"
 #include "app/widgets/NewPlayerGuide.h"
+#include "app/widgets/ZivarLoadingTips.h"
 #include "classic/hub/OptionPanel.h"
 #include "classic/menu/MenuState.h"
 #include "classic/menu/MoreGameLayer.h"
+#include "engine/io/FailedWrites.h"
 #include "rewards/level/LevelIndicator.h"
 #include "tests/hub/HubTest.h"
 
@@ -192,6 +194,52 @@ TEST_F(MainMenu, PressesOnlyMoveTheFirstRunGuideOn) {
         EXPECT_EQ(hub().getCurStateId(), StateId::Menu);
     });
     play([](Player&) { EXPECT_FALSE(NewPlayerGuide::getInstance()->isActive()); });
+}
+
+/// Steps until neither the toast nor a guide is up, and says whether they were ever up together, and each
+/// up at all.
+struct Sightings {
+    bool toast = false;
+    bool guide = false;
+    bool together = false;
+
+    void watch(Player& player, const std::function<void()>& moveGuideOn = {}) {
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            const bool toastUp = player.sees<ZivarLoadingTips>();
+            const bool guideUp = NewPlayerGuide::getInstance()->isActive();
+            toast = toast || toastUp;
+            guide = guide || guideUp;
+            together = together || (toastUp && guideUp);
+            if (toast && guide && !toastUp && !guideUp) return;
+            if (guideUp && !NewPlayerGuide::getInstance()->isSliding() && moveGuideOn) moveGuideOn();
+            player.step();
+        }
+    }
+};
+
+TEST_F(MainMenu, TheFirstRunGuideAndAToastOfASaveNeverShowTogether) {
+    plant("showguide_5.0.0", 1);
+    // A slot that cannot be read at a first start: the toast and the guide would come up at once.
+    std::filesystem::create_directory(saves / "save_1.dat");
+    play({.fromSplash = true}, [](Player& player) {
+        Sightings seen;
+        seen.watch(player);
+        EXPECT_TRUE(seen.toast);
+        EXPECT_TRUE(seen.guide);
+        EXPECT_FALSE(seen.together);
+    });
+    std::filesystem::remove(saves / "save_1.dat");
+
+    // A save refused while the guide is up waits for its last step.
+    plant("showguide_5.0.0", 1);
+    play([](Player& player) {
+        ASSERT_TRUE(player.waitUntil([] { return NewPlayerGuide::getInstance()->isActive(); }));
+        engine::reportFailedWrite();
+        Sightings seen;
+        seen.watch(player, [&] { player.tap("menu_start.png"); });
+        EXPECT_TRUE(seen.toast);
+        EXPECT_FALSE(seen.together);
+    });
 }
 
 TEST_F(MainMenu, TheFirstRunGuideShowsEachButtonItPointsAtThroughItsHole) {

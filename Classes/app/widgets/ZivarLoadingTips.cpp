@@ -39,6 +39,10 @@ void ZivarLoadingTips::dismiss() {
     if (shownToast) shownToast->removeSelf();
 }
 
+bool ZivarLoadingTips::isShowing() {
+    return shownToast && shownToast->isRunning();
+}
+
 void ZivarLoadingTips::onEnter() {
     if (shownToast && shownToast != this) shownToast->removeSelf();
     shownToast = this;

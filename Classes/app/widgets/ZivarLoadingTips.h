@@ -14,6 +14,8 @@ public:
 
     /// Removes the toast on show, if any, for a message that would cover it.
     static void dismiss();
+    /// Whether a toast is on the stage: a text that would lie on its own waits for it to go.
+    static bool isShowing();
 
     void onEnter() override;
     void removeSelf() { removeFromParent(); }

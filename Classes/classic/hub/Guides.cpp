@@ -3,6 +3,7 @@
 #include "app/ui/Builders.h"
 #include "app/widgets/GuideLayout.h"
 #include "app/widgets/NewPlayerGuide.h"
+#include "app/widgets/ZivarLoadingTips.h"
 #include "classic/hub/MainLayer.h"
 #include "classic/menu/MenuState.h"
 #include "rewards/titles/TAchievementManager.h"
@@ -39,7 +40,8 @@ bool endsStep(int step, int id) {
 void MainLayer::showPendingGuides() {
     const MenuState* menu = getMenueState();
     NewPlayerGuide* guide = NewPlayerGuide::getInstance();
-    if (!menu || guide->isActive()) return;
+    // A toast lies at the window's centre, over where the advice comes to rest.
+    if (!menu || guide->isActive() || ZivarLoadingTips::isShowing()) return;
     if (firstGuidePending && !guideOneShown) {
         guideOneShown = true;
         pointAt(menu->moreModesButton(), kGuideWelcome);
