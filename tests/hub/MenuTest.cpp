@@ -242,6 +242,24 @@ TEST_F(MainMenu, TheFirstRunGuideAndAToastOfASaveNeverShowTogether) {
     });
 }
 
+TEST_F(MainMenu, TheTaglineGoesWithWhatAToastLiesAcrossUntilTheToastHasFaded) {
+    constexpr int kOnTop = 10000;
+    for (const desktop::PixelSize size : {desktop::PixelSize{640, 960}, {720, 1280}}) {
+        play({.size = size}, [](Player& player) {
+            ASSERT_TRUE(player.sees("title_tagline.png"));
+            hub().addChild(ZivarLoadingTips::create(localized("saveUnreadable"), false, 1), kOnTop);
+            for (player.step(); player.sees<ZivarLoadingTips>(); player.step()) {
+                const Node* tagline = player.find("title_tagline.png");
+                const Node* panel = player.find("tips_bg.png");
+                ASSERT_TRUE(panel);
+                EXPECT_FALSE(tagline && tagline->worldBox().intersects(panel->worldBox()))
+                    << "at " << player.secondsPlayed() << " s";
+            }
+            EXPECT_TRUE(player.sees("title_tagline.png"));
+        });
+    }
+}
+
 TEST_F(MainMenu, TheFirstRunGuideShowsEachButtonItPointsAtThroughItsHole) {
     plant("showguide_5.0.0", 1);
     play([](Player& player) {

@@ -11,14 +11,9 @@
 namespace {
 
 constexpr float kBottomButtonScale = 0.85F;
-
-const char* titlePicture() {
-    switch (LanguageUtil::_currLanguageType) {
-        case kLanguageSimplifiedChinese: return "title_kelvara_ch.png";
-        case kLanguageTraditionalChinese: return "title_kelvara_ch_tra.png";
-        default: return "title_kelvara_en.png";
-    }
-}
+constexpr const char* kTitlePicture = "title_kelvara.png";
+/// The middle of the tagline's ribbon, from the title's lower left corner.
+constexpr Vec2 kTaglinePlace{148, 17};
 
 void addWinterTrim(MenuItem* button, std::string_view picture, Vec2 position, Vec2 anchor) {
     fadeInAfter(button->add(anchored(makeSprite(picture), anchor), position, 1), 2);
@@ -27,12 +22,15 @@ void addWinterTrim(MenuItem* button, std::string_view picture, Vec2 position, Ve
 }  // namespace
 
 std::vector<std::string_view> MenuState::largestPictures() {
-    return {titlePicture(), "bg_hiscore.png"};
+    return {kTitlePicture, "bg_hiscore.png"};
 }
 
 void MenuState::addTitle() {
-    title_ = layer_->add(makeSprite(titlePicture()), windowCenter() + Vec2{0, 90 + centerDownHeight / 3}, 1);
+    title_ = layer_->add(makeSprite(kTitlePicture), windowCenter() + Vec2{0, 90 + centerDownHeight / 3}, 1);
     title_->setScale(Block::s_scale);
+    // The tagline is a picture of its own, so that a pop-up that lies across it puts it aside alone.
+    title_->setCascadeOpacity(true);
+    title_->add(makeSprite("title_tagline.png"), kTaglinePlace, 0, kTaglineTag);
     fadeInAfter(title_, 0);
 }
 

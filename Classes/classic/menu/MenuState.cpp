@@ -99,7 +99,8 @@ void MenuState::showDailyLogin() {
 std::vector<Node*> MenuState::controls() const {
     std::vector<Node*> controls(menu_->getChildren().begin(), menu_->getChildren().end());
     for (Node* const lent :
-         std::initializer_list<Node*>{titles().button(), owner->levelIndicator, owner->bestScoreLabel}) {
+         std::initializer_list<Node*>{titles().button(), owner->levelIndicator, owner->bestScoreLabel,
+                                      title_->getChildByTag(kTaglineTag)}) {
         if (lent) controls.push_back(lent);
     }
     return controls;

@@ -62,6 +62,9 @@ public:
     void refreshResumeButton();
 
 private:
+    /// The title's tagline, a child of the title.
+    static constexpr int kTaglineTag = 1;
+
     struct CustomStart {
         int stage = 0;
         int score = 0;

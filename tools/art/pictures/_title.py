@@ -6,7 +6,13 @@ from kit import *
 TAGLINES = ("Light up the night", "点亮极光之夜", "點亮極光之夜")
 
 
-def title(tagline):
+def tagline(text):
+    """The ribbon under the name. The menu lays it on the title at (148, 159) as a picture of its own, so
+    that a pop-up lying across it puts it aside without taking the name with it."""
+    return ribbon(text, 150, 29, size=14)
+
+
+def title():
     canvas = Canvas(296, 176)
     canvas.fill(ellipse(148, 100, 125, 44), fade(PURPLE, 0.3))
     canvas = canvas.blurred(10)
@@ -22,5 +28,4 @@ def title(tagline):
     canvas.fill(rim, [PLUM, darker(PLUM, 0.35)])
     canvas.fill(letters + letters.moved(0, 1.5) + letters.moved(0, 3), darker(ORANGE, 0.2))
     canvas.fill(letters, GOLD_LEAF).fill(letters - letters.moved(0.4, 1.4), fade(WHITE, 0.8))
-    canvas.put(sparkle(22), 33, 76).put(sparkle(15), 262, 94)
-    return canvas.put(ribbon(tagline, 150, 29, size=14), 148, 159) if tagline else canvas
+    return canvas.put(sparkle(22), 33, 76).put(sparkle(15), 262, 94)

@@ -7,7 +7,7 @@ from ._title import title
 
 def splash():
     """The splash draws it over the sky of the menu, which covers the screen whatever its shape."""
-    canvas = Canvas(320, 480).put(title(""), 160, 170)
+    canvas = Canvas(320, 480).put(title(), 160, 170)
     return canvas.put(glow(170, fade(GOLD, 0.35)), 160, 330).put(mascot(96, "cheer", angle=-8), 160, 330)
 
 

@@ -2,7 +2,7 @@
 
 from kit import *
 
-from ._title import TAGLINES, title
+from ._title import TAGLINES, tagline, title
 
 LIGHTS = {"blue": BLUE, "red": RED, "green": GREEN, "pink": PINK, "yellow": YELLOW}
 MODE_COLORS = (PURPLE, BLUE, TEAL)
@@ -81,7 +81,8 @@ def corner_word(text):
 
 
 PICTURES = {
-    "title_kelvara.png": worded(title, *TAGLINES),
+    "title_kelvara.png": title,
+    "title_tagline.png": worded(tagline, *TAGLINES),
     **{f"light_{name}.png": partial(menu_light, color) for name, color in LIGHTS.items()},
     "menu_start.png": worded(partial(menu_button, GREEN), "New Game", "新游戏", "新遊戲"),
     "menu_resume.png": worded(partial(menu_button, BLUE), *CONTINUE),

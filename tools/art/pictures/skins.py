@@ -60,7 +60,7 @@ ORNAMENTS = {1: snowflake, 2: lantern, 3: moon, 4: blossom}
 
 
 def festive_title(ornament):
-    canvas = title("").put(ornament(38), 22, 20).put(ornament(38), 274, 20)
+    canvas = title().put(ornament(38), 22, 20).put(ornament(38), 274, 20)
     for x in (112, 148, 184):
         canvas.put(ornament(26), x, 160)
     return canvas
