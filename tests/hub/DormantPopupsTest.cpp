@@ -2,13 +2,50 @@
 #include "app/widgets/CustomPageView.h"
 #include "app/widgets/PopupLayer.h"
 #include "app/widgets/SharePopupView.h"
+#include "classic/menu/MenuState.h"
 #include "classic/pause/OptionLayer.h"
+#include "rewards/views/CreditLayer.h"
 #include "tests/hub/HubTest.h"
+#include "tools/drive/Inspect.h"
 
 namespace {
 
 using DormantPopups = GameTest;
 using PauseOverlay = GameTest;
+
+/// Whether `over` lies across a part of `under`: neither clear of it nor over the whole of it.
+bool liesAcrossPartOf(const Rect& over, const Rect& under) {
+    const bool whole = over.minX() <= under.minX() && under.maxX() <= over.maxX() &&
+                       over.minY() <= under.minY() && under.maxY() <= over.maxY();
+    return over.intersects(under) && !whole;
+}
+
+/// A button's box holds a soft shadow around its face.
+Rect faceOf(const Node& button) {
+    constexpr float kShadow = 4;
+    const Rect box = button.worldBox();
+    return {box.origin + Vec2{kShadow, kShadow},
+            Size{box.size.width - 2 * kShadow, box.size.height - 2 * kShadow}};
+}
+
+/// What a guide or a tip lays over the screen, at rest, lies across no button in part.
+void expectNoButtonCutBy(Player& player, const std::vector<std::string_view>& pictures) {
+    player.wait(1);
+    for (const MenuItem* button : player.findAll<MenuItem>()) {
+        if (!button->isShown()) continue;
+        for (const std::string_view picture : pictures) {
+            // A guide's ring is cut off in its middle, where `find` looks.
+            const auto nodes = drive::unhiddenNodes();
+            const auto over = std::ranges::find_if(
+                nodes, [&](const Node* node) { return node->pictureName().ends_with(picture); });
+            ASSERT_NE(over, nodes.end()) << picture;
+            EXPECT_FALSE(liesAcrossPartOf((*over)->worldBox(), faceOf(*button)))
+                << picture << " over " << drive::nameOf(*const_cast<MenuItem*>(button));
+        }
+    }
+}
+
+const std::vector<desktop::PixelSize> kPhones{{640, 960}, {720, 1280}};
 
 int starsOn(const Node* rewardFace) {
     return std::stoi(rewardFace->getParent()->getChildren().back()->shownText());
@@ -141,6 +178,59 @@ TEST_F(DormantPopups, TheOldTutorialCountsAsDoneButWorksWhenRun) {
         EXPECT_EQ(hub().luckyStars, before + 5);
         EXPECT_EQ(settings::getInt("tutorial_step"), 6);
         EXPECT_FALSE(hub().inputLocked);
+    });
+}
+
+TEST_F(DormantPopups, TheTapModeTipAndTheBombGuideCutNoButton) {
+    for (const desktop::PixelSize size : kPhones) {
+        play({.size = size}, [](Player& player) {
+            player.open("tutorial-tap-mode");
+            expectNoButtonCutBy(player, {"tut_rect1.png", "tut_down.png", "bg_actguide.png"});
+        });
+        play({.size = size}, [](Player& player) {
+            player.open("guide-bomb");
+            expectNoButtonCutBy(player, {"tut_rect1.png", "bg_actguide.png"});
+        });
+    }
+}
+
+TEST_F(DormantPopups, TheCollectionGuideShowsTheLevelBadgeInItsFrameAndPointsFromUnderIt) {
+    for (const desktop::PixelSize size : kPhones) {
+        play({.size = size}, [](Player& player) {
+            player.open("guide-collection");
+            player.wait(1);
+            const Node* finger = player.find("guide_finger.png");
+            ASSERT_TRUE(finger);
+            for (const char* badge : {"bg_indicator.png", "level_0.png"}) {
+                const Node* picture = player.find(badge);
+                ASSERT_TRUE(picture) << badge;
+                EXPECT_FALSE(finger->worldBox().intersects(picture->worldBox())) << badge;
+            }
+        });
+    }
+}
+
+TEST_F(DormantPopups, TheCreditsRollOverNoneOfTheMenusButtons) {
+    play([](Player& player) {
+        player.open("credits");
+        const Node* credits = player.find<creditLayer>();
+        ASSERT_TRUE(credits);
+        const auto ownedByCredits = [&](const Node* node) {
+            while (node && node != credits) node = node->getParent();
+            return node == credits;
+        };
+        for (const Node* button : hub().getChildByTag(hub_tag::kMainMenu)->getChildren()) {
+            if (!button->isShown()) continue;
+            // The last opaque picture drawn there hides the button or is the button.
+            const Vec2 middle = button->worldBox().center();
+            const Node* hiding = nullptr;
+            for (Node* node : drive::visibleNodes()) {
+                const bool picture = !node->pictureName().empty() || dynamic_cast<ColorLayer*>(node);
+                if (picture && node->getOpacity() == kOpaque && node->containsWorldPoint(middle))
+                    hiding = node;
+            }
+            EXPECT_TRUE(ownedByCredits(hiding)) << drive::nameOf(*const_cast<Node*>(button));
+        }
     });
 }
 

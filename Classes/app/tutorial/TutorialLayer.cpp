@@ -1,5 +1,7 @@
 #include "app/tutorial/TutorialLayer.h"
 
+#include <glm/geometric.hpp>
+
 #include "app/ui/Builders.h"
 #include "app/ui/Motions.h"
 #include "classic/hub/MainLayer.h"
@@ -15,6 +17,13 @@ constexpr int kTouchNodeZ = 10;
 constexpr int kFlyingStarZ = 1000;
 constexpr int kRewardStars = 5;
 constexpr Size kPanelSize{260, 250};
+constexpr Size kPlateSize{290, 40};
+/// Tall enough to lie whole over a button of the same column.
+constexpr Size kCrowdedPlateSize{290, 44};
+/// From the frame's edge to the arrow's middle.
+constexpr float kArrowGap = 22;
+constexpr float kArrowBob = 6;
+constexpr float kBobSeconds = 0.4F;
 
 /// What is left of the window below, above, to the left and to the right of a hole.
 std::array<Rect, 4> rectsAround(const Rect& hole) {
@@ -31,7 +40,8 @@ bool TutorialLayer::init() {
     switch (step_) {
         case Step::kWelcome: addWelcome(); break;
         case Step::kPauseButton: pointAt(fromTop(25, 423), {40, 40}, "clickPauseMenu"); break;
-        case Step::kTapMode: pointAt(fromUpperMiddle(160, 105), {126, 45}, "ClickSwitchPlay"); break;
+        // The switch is the last of a column of buttons, with no room between them for an arrow.
+        case Step::kTapMode: pointAt(fromUpperMiddle(160, 105), {126, 45}, "ClickSwitchPlay", true); break;
         case Step::kResumeButton: pointAt(fromTop(302, 464), {34, 32}, "SwitchOverbackGame"); break;
         default: addFarewell();
     }
@@ -74,20 +84,31 @@ Node* TutorialLayer::addPanel(std::string_view titlePicture) {
     return panel;
 }
 
-void TutorialLayer::pointAt(Vec2 center, Size size, std::string_view textKey) {
+void TutorialLayer::pointAt(Vec2 center, Size size, std::string_view textKey, bool crowded) {
     Node* frame = makeNineSlice("tut_rect1.png", 8, size);
     frame->setPosition(center);
     addTouchNode(frame, 2);
 
     // The arrow and the words stand on the side where there is room.
     const Vec2 away{0, center.y > windowCenter().y ? -1 : 1};
-    Sprite* arrow = add(makeSprite("tut_down.png"), center + away * (size.height / 2 + 22), kTouchNodeZ);
-    arrow->setFlipY(away.y < 0);
-    arrow->runAction(act::repeatForever(act::sequence(act::easeSineInOut(act::moveBy(0.4F, away * 6.0F)),
-                                                      act::easeSineInOut(act::moveBy(0.4F, away * -6.0F)))));
-    Node* plate = makeNineSlice("bg_actguide.png", 16, {290, 40});
+    const Vec2 beside{1, 0};
+    const Vec2 toArrow =
+        crowded ? beside * (size.width / 2 + kArrowGap) : away * (size.height / 2 + kArrowGap);
+    Sprite* arrow = add(makeSprite("tut_down.png"), center + toArrow, kTouchNodeZ);
+    const Vec2 bob = glm::normalize(toArrow) * kArrowBob;
+    if (crowded) {
+        arrow->setRotation(90);
+    } else {
+        arrow->setFlipY(away.y < 0);
+    }
+    arrow->runAction(act::repeatForever(act::sequence(act::easeSineInOut(act::moveBy(kBobSeconds, bob)),
+                                                      act::easeSineInOut(act::moveBy(kBobSeconds, -bob)))));
+    Node* plate = makeNineSlice("bg_actguide.png", 16, crowded ? kCrowdedPlateSize : kPlateSize);
     addCaption(plate, localized(textKey), 16);
-    add(plate, {windowCenter().x, arrow->getPositionY() + away.y * 46}, kTouchNodeZ);
+    // Crowded, the words lie over the whole of the button just above, rather than across two.
+    const float plateY =
+        crowded ? center.y + (size.height + plate->height()) / 2 : arrow->getPositionY() + away.y * 46;
+    add(plate, {windowCenter().x, plateY}, kTouchNodeZ);
 }
 
 void TutorialLayer::addTouchNode(Node* node, float overlap) {

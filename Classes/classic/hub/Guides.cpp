@@ -13,6 +13,8 @@ namespace {
 constexpr int kCardRoomFingerTag = 91024;
 constexpr int kCollectionFingerTag = 91025;
 constexpr int kFingerZ = 250;
+/// The ring around a highlight reaches this far beyond it.
+constexpr float kRingWidth = 3;
 
 void pointAt(const Node* button, int step, Vec2 shift = {0, 0}) {
     NewPlayerGuide::getInstance()->addGuide(g_mainLayer, button->getContentSize(),
@@ -84,9 +86,12 @@ bool MainLayer::passPressToGuide() {
 }
 
 void MainLayer::showFillLayerGuide() {
-    NewPlayerGuide::getInstance()->addGuide(this, {112, 55}, fromTop(50, 450), kGuideCollection);
-    add(makeSprite("cardRoom/guide_finger.png"), {0.15F * winSize().width, winSize().height - 60}, kFingerZ,
-        kCollectionFingerTag);
+    NewPlayerGuide* guide = NewPlayerGuide::getInstance();
+    guide->addGuide(this, {112, 55}, fromTop(50, 450), kGuideCollection);
+    // The finger points up at the ring from under it, so that it lies on nothing the hole shows.
+    Sprite* finger = makeSprite("cardRoom/guide_finger.png");
+    const float top = guide->highlight().minY() - kRingWidth;
+    add(finger, {0.15F * winSize().width, top - finger->height() / 2}, kFingerZ, kCollectionFingerTag);
 }
 
 void MainLayer::showCardRoom() {

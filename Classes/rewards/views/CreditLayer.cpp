@@ -6,6 +6,8 @@ namespace {
 
 constexpr int kDimOpacity = 200;
 constexpr int kZOrder = 200;
+/// Behind the layer's own darkness.
+constexpr int kBackdropZ = -1;
 constexpr int kTouchPriority = -150;
 constexpr float kSecondsPerPoint = 0.02F;
 
@@ -52,6 +54,9 @@ creditLayer::creditLayer() : ColorLayer(kBlack, kDimOpacity) {}
 bool creditLayer::init() {
     setZOrder(kZOrder);
     enableTouch(TouchMode::Swallow, kTouchPriority);
+    setCoversMenus(true);
+    // The credits roll over a night of their own, darkened, rather than across the buttons of the screen.
+    addChild(makeBackdrop("background_layer0.png"), kBackdropZ);
 
     const Vec2 start{windowCenter().x, 0};
     Label* text = add(anchored(Label::create(unscramble(credits()), "Droid", 22), anchor::kTop), start);

@@ -2,7 +2,7 @@
 
 #include "app/Prelude.h"
 
-/// The credits, which roll up the darkened screen again and again until it is tapped. No button leads to
+/// The credits, which roll up a darkened night again and again until it is tapped. No button leads to
 /// them.
 class creditLayer : public ColorLayer {
 public:

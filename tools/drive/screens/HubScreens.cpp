@@ -21,10 +21,15 @@ drive::ScreenOpener toast(const char* key, bool success) {
     return [=] { g_mainLayer->addChild(ZivarLoadingTips::create(localized(key), success, 3), kOnTop); };
 }
 
-/// A step that no screen shows, around the menu's first button.
-drive::ScreenOpener guide(int step) {
+/// The middles of the menu's first button and of its third, the first row with nothing beside its button.
+constexpr float kFirstButtonY = 215;
+constexpr float kLonelyButtonY = 143;
+
+/// A step that no screen shows, around a button of the menu. A step whose hole is as wide as a row of stars
+/// goes round a button that it leaves no other beside.
+drive::ScreenOpener guide(int step, float buttonY = kFirstButtonY) {
     return [=] {
-        NewPlayerGuide::getInstance()->addGuide(g_mainLayer, {160, 36}, fromLowerMiddle(160, 215), step);
+        NewPlayerGuide::getInstance()->addGuide(g_mainLayer, {160, 36}, fromLowerMiddle(160, buttonY), step);
     };
 }
 
@@ -72,7 +77,7 @@ const drive::ScreenList kScreens{
     {"free-stars", [] { g_mainLayer->showAdvVideoTips(g_mainLayer, MainLayer::VideoOffer::Consolation); }},
     {"free-stars-countdown",
      [] { g_mainLayer->showAdvVideoTips(g_mainLayer, MainLayer::VideoOffer::Countdown); }},
-    {"guide-bomb", guide(11)},
+    {"guide-bomb", guide(11, kLonelyButtonY)},
     {"guide-card-room", guide(kGuideCardRoom)},
     {"guide-collect-cards", guide(kGuideCollectCards)},
     {"guide-collection", [] { g_mainLayer->showFillLayerGuide(); }},
