@@ -10,17 +10,31 @@ namespace {
 constexpr int kToastZ = 10000;
 constexpr float kToastSeconds = 2.5F;
 
+struct Telling {
+    /// The toast's text in the language files.
+    const char* text;
+    /// What the log says of it.
+    const char* what;
+};
+
+constexpr Telling toldOf(SaveTrouble trouble) {
+    switch (trouble) {
+        case SaveTrouble::Refused: return {"saveFailed", "the game cannot be saved"};
+        case SaveTrouble::Unreadable: return {"saveUnreadable", "a save cannot be read"};
+        case SaveTrouble::Lost: return {"saveLost", "a save could not be read whole and is kept aside"};
+    }
+    return {"saveFailed", "the game cannot be saved"};
+}
+
 /// Waits out a change of scene and the splash, which the hub replaces, so that the toast is not swept away.
 void showFailureToast(SaveTrouble trouble) {
     Layer* screen = director().runningLayer<Layer>();
     if (!screen || director().isChangingScene() || director().runningLayer<SplashScene>()) {
         return postToGameThread([trouble] { showFailureToast(trouble); });
     }
-    const bool refused = trouble == SaveTrouble::Refused;
-    screen->addChild(
-        ZivarLoadingTips::create(localized(refused ? "saveFailed" : "saveUnreadable"), false, kToastSeconds),
-        kToastZ);
-    logInfo("the player is told that {}", refused ? "the game cannot be saved" : "a save cannot be read");
+    const auto [text, what] = toldOf(trouble);
+    screen->addChild(ZivarLoadingTips::create(localized(text), false, kToastSeconds), kToastZ);
+    logInfo("the player is told that {}", what);
 }
 
 }  // namespace
