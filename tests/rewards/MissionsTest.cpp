@@ -85,11 +85,23 @@ TEST_F(Missions, RefreshingAsksBeforeDroppingAnAwardAndGrowsDearer) {
     });
 }
 
-TEST_F(Missions, ABrokenTaskFileIsDroppedAndTheGamesOwnCatalogueFillsEveryRow) {
+TEST_F(Missions, ABrokenTaskFileIsKeptAsideAndTheGamesOwnCatalogueFillsEveryRow) {
     saves.write("actived.json", "[{");
     play([](Player&) {
-        EXPECT_TRUE(switchOn().empty());
+        EXPECT_EQ(switchOn().size(), 3U);
         EXPECT_EQ(missions().getActiveAchievements(false).size(), 3U);
+    });
+    EXPECT_EQ(saves.read("actived.json.corrupt"), "[{");
+    EXPECT_TRUE(saves.read("actived.json").starts_with("[{\""));
+}
+
+TEST_F(Missions, ADownloadedCatalogueThatCannotBeReadGivesWayToTheShippedOne) {
+    std::filesystem::create_directory(saves / "mission_ios.json");
+    play([](Player&) {
+        switchOn();
+        const int shipped = jsonInt(readJson("mission_ios.json"), "version");
+        ASSERT_GT(shipped, 0);
+        EXPECT_EQ(missions().catalogueVersion(), shipped);
     });
 }
 

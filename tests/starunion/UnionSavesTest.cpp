@@ -84,6 +84,18 @@ TEST_F(UnionSaves, AMalformedGameIsNoSaveButKeepsItsBestScore) {
     }
 }
 
+TEST_F(UnionSaves, AGarbledSaveIsKeptAsideWhenAnythingIsSavedOverIt) {
+    const std::string whole = saveText(kBoard, {kSingle, kSingle, kSingle}, 5, 4321);
+    const std::string cut = whole.substr(0, whole.size() - 1);
+    saves.write(kSave, cut);
+    withoutGame([] {
+        EXPECT_FALSE(JsonFile::readAndParseFile(kSave));
+        EXPECT_TRUE(JsonFile::clearSaveDataFile(kSave));
+    });
+    EXPECT_EQ(saves.read("starsavedata.json.corrupt"), cut);
+    EXPECT_EQ(saves.read(kSave), clearedText(0));
+}
+
 TEST_F(UnionSaves, AScoreBeyondAnIntIsNoGameToOffer) {
     saves.write(kSave, replaced(saveText(kBoard, {kSingle, kSingle, kSingle}, 5, 77), R"("curscore":5)",
                                 R"("curscore":1000000000000)"));

@@ -11,8 +11,8 @@ constexpr int kToastZ = 10000;
 constexpr float kToastSeconds = 2.5F;
 
 struct Telling {
-    /// The toast's text in the language files.
-    const char* text;
+    /// The key of the toast's text in the language files.
+    const char* key;
     /// What the log says of it.
     const char* what;
 };
@@ -32,9 +32,10 @@ void showFailureToast(SaveTrouble trouble) {
     if (!screen || director().isChangingScene() || director().runningLayer<SplashScene>()) {
         return postToGameThread([trouble] { showFailureToast(trouble); });
     }
-    const auto [text, what] = toldOf(trouble);
-    screen->addChild(ZivarLoadingTips::create(localized(text), false, kToastSeconds), kToastZ);
-    logInfo("the player is told that {}", what);
+    const auto [key, what] = toldOf(trouble);
+    const std::string text = localized(key);
+    screen->addChild(ZivarLoadingTips::create(text, false, kToastSeconds), kToastZ);
+    logInfo("the player is told that {}: {}", what, text);
 }
 
 }  // namespace
