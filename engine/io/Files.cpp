@@ -234,7 +234,8 @@ bool isHeld(std::string_view path) {
 
 void keepBeforeReplacing(std::string_view path) {
     const std::string full = fullPath(path);
-    if (!isInSaveFolder(full) || isAbsent(full)) return;
+    // A file that could not be read at all is held as it is, and needs no copy.
+    if (!isInSaveFolder(full) || isAbsent(full) || isHeld(full)) return;
     const std::scoped_lock lock(heldFilesMutex);
     if (garbledFiles.insert(full).second) logError("{} holds no save that can be read", full);
 }

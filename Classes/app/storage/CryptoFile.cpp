@@ -20,10 +20,10 @@ bool CryptoFile::write(std::span<const std::byte> record) const {
 
 std::size_t CryptoFile::read(std::span<std::byte> buffer) const {
     const files::Contents text = files::load(path_, kLongestText);
+    if (text.reading != files::Reading::Done) return 0;
     std::string bytes = _base64_decode(text.bytes);
     // No record is empty, and what is written is all of the alphabet and padded: anything else is damage,
-    // and a prefix of it is no record.
-    if (text.reading != files::Reading::Done) return 0;
+    // and no part of it is a record.
     if (bytes.empty() || _base64_encode(bytes) != text.bytes) {
         refuse();
         return 0;
@@ -35,7 +35,7 @@ std::size_t CryptoFile::read(std::span<std::byte> buffer) const {
 }
 
 void CryptoFile::refuse() const {
-    if (!files::isAbsent(path_)) files::keepBeforeReplacing(path_);
+    files::keepBeforeReplacing(path_);
 }
 
 void CryptoFile::_encrypt(std::span<char> bytes) const {

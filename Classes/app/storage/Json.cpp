@@ -7,7 +7,7 @@
 namespace {
 
 /// The length of the character that a byte leads, or 0 for one that leads none.
-int leadLength(unsigned char lead) {
+std::size_t leadLength(unsigned char lead) {
     if (lead < 0x80) return 1;
     if (lead >> 5 == 0x6) return 2;
     if (lead >> 4 == 0xE) return 3;

@@ -75,7 +75,7 @@ void AchievementManager::load() {
     const bool unread =
         downloaded.reading == files::Reading::Absent || downloaded.reading == files::Reading::Unreadable;
     const Json::Value file = unread ? readJson(kCatalogueName) : parseJson(downloaded.bytes);
-    if (file.isNull()) files::keepBeforeReplacing(cataloguePath_);
+    if (!unread && file.isNull()) files::keepBeforeReplacing(cataloguePath_);
     version_ = jsonInt(file, "version");
     catalogues_ = {};
     for (const Json::Value& entry : jsonArray(file, "data")) {
