@@ -2,11 +2,10 @@
 // played on until it is saved again: what lay there is still in the folder byte for byte, the player hears of
 // it once and in their language if it was set aside, and the other files keep what they hold.
 
-#include <random>
-
 #include "app/text/LanguageUtil.h"
 #include "classic/hub/MainLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Garbling.h"
 #include "tests/whole/RandomPlayer.h"
 
 namespace {
@@ -25,8 +24,6 @@ const std::vector<Written> kWritten{
     {"advManager.json", {"stage-play", "classic-play"}},
 };
 
-enum class Damage { Cut, FlippedByte, Random };
-
 struct Garbling {
     Written file;
     Damage damage;
@@ -35,21 +32,6 @@ struct Garbling {
 
 void PrintTo(const Garbling& garbling, std::ostream* out) {
     *out << garbling.file.name << " " << static_cast<int>(garbling.damage) << " " << garbling.seed;
-}
-
-/// The file as the damage leaves it, at a place that the seed draws.
-std::string garbled(std::string bytes, Damage damage, unsigned seed) {
-    std::mt19937 random(seed);
-    const auto below = [&](std::size_t limit) { return limit == 0 ? 0 : random() % limit; };
-    switch (damage) {
-        case Damage::Cut: bytes.resize(below(bytes.size())); break;
-        // A bit that makes a letter no letter of the text, as a damaged sector would.
-        case Damage::FlippedByte: bytes[below(bytes.size())] ^= '\x80'; break;
-        case Damage::Random:
-            for (char& byte : bytes) byte = static_cast<char>(random());
-            break;
-    }
-    return bytes;
 }
 
 /// The plain files of the folder with what each holds; the stores have their own salvage.
@@ -124,7 +106,7 @@ TEST_P(GarbledSaves, AreKeptByteForByteAndToldOnceWhenWrittenOver) {
 std::vector<Garbling> everyGarbling() {
     std::vector<Garbling> garblings;
     for (const Written& file : kWritten) {
-        for (const Damage damage : {Damage::Cut, Damage::FlippedByte, Damage::Random}) {
+        for (const Damage damage : kEveryDamage) {
             for (const unsigned seed : {1U, 2U}) garblings.push_back({file, damage, seed});
         }
     }
