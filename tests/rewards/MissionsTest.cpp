@@ -118,4 +118,19 @@ TEST_F(Missions, OnlyANewerCatalogueIsStored) {
     });
 }
 
+TEST_F(Missions, ADamagedDownloadedCatalogueIsKeptAsideWhenANewerOneComes) {
+    const std::string damaged = R"({"version": 2, "da)";
+    saves.write("mission_ios.json", damaged);
+    play([&](Player& player) {
+        switchOn();
+        EXPECT_EQ(missions().catalogueVersion(), 0) << "nothing of it is taken";
+        ConfigManager::getInstance()->missionVersion = 3;
+        LoopbackServer server;
+        server.serve("/public/static/mission2_ios.json", std::string(kCatalogue));
+        configureFrom(server, player);
+    });
+    EXPECT_EQ(saves.read("mission_ios.json"), kCatalogue);
+    EXPECT_EQ(saves.read("mission_ios.json.corrupt"), damaged);
+}
+
 }  // namespace
