@@ -35,6 +35,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     parseTitleChain(file, false);
     parseTitleChain(file, true);
 
+    // What the last input left, its damaged files kept aside among it, is no part of this one.
+    fuzzing::clearWritable();
     fuzzing::plant("advManager.json", text);
     AdvManager::getInstance()->loadData();
     fuzzing::plant("starUnion.json", text);

@@ -25,6 +25,8 @@ void readAsTheGameDoes() {
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzzing::textOf(data, size);
+    // What the last input left, its damaged files kept aside among it, is no part of this one.
+    fuzzing::clearWritable();
     for (const char* name : kScrambledFiles) fuzzing::plant(name, bytes);
     fuzzing::plant("hiscore.txt", bytes);
     readAsTheGameDoes();

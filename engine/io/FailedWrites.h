@@ -10,9 +10,11 @@ enum class SaveTrouble {
     Refused,
     /// What lies in its place could not be read, and is kept as it is rather than written over.
     Unreadable,
+    /// What was there could not be read whole: it is kept aside, and the game goes on without it.
+    Lost,
 };
 
-/// What the game does when saves first meet each trouble in a run, so that the player hears of it once. It
+/// What the game does when saves first meet each trouble in a run, so that the player hears of each once. It
 /// runs on the game thread, at the start of the step after the failure.
 void onFirstFailedWrite(std::function<void(SaveTrouble)> handler);
 
@@ -21,5 +23,8 @@ void reportFailedWrite();
 
 /// Called wherever a save that is there cannot be read, on any thread.
 void reportUnreadableSave();
+
+/// Called wherever something that was there could not be read whole and is kept aside, on any thread.
+void reportLostSave();
 
 }  // namespace engine

@@ -24,6 +24,11 @@ std::string writableFolder;
 std::mutex heldFilesMutex;
 /// Full paths of the files that could not be read in this run.
 std::set<std::string, std::less<>> heldFiles;
+/// Full paths of the files that were read but made no save, and are still to be kept aside.
+std::set<std::string, std::less<>> garbledFiles;
+
+/// Far more copies of one file than damage leaves in a lifetime of play.
+constexpr int kMostAsides = 1000;
 
 std::string lastError() {
     return std::generic_category().message(errno);
@@ -74,6 +79,7 @@ Contents loadOpened(int file, const std::string& path, std::size_t most) {
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size > most) {
         logError("{} is too long to be read: {} bytes", path, size);
+        keepBeforeReplacing(path);
         return {Reading::TooLong};
     }
     Contents contents{Reading::Done};
@@ -95,11 +101,71 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-bool writeAndSync(const std::string& path, std::string_view contents) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+/// `how` adds to opening for writing: truncating what is there, or refusing it.
+bool writeAndSync(const std::string& path, std::string_view contents, int how = O_TRUNC) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | how, 0644);
     if (file < 0) return false;
     const bool written = writeAll(file, contents) && ::fsync(file) == 0;
     return ::close(file) == 0 && written;
+}
+
+bool isGarbled(const std::string& path) {
+    const std::scoped_lock lock(heldFilesMutex);
+    return garbledFiles.contains(path);
+}
+
+void forgetGarbled(const std::string& path) {
+    const std::scoped_lock lock(heldFilesMutex);
+    garbledFiles.erase(path);
+}
+
+std::string asideName(const std::string& path, int number) {
+    const std::string aside = path + std::string(kAsideEnding);
+    return number == 1 ? aside : fmt::format("{}{}", aside, number);
+}
+
+/// A copy of the file under a name that nothing has, for a folder that takes no second link; errno says
+/// why not.
+bool copyUnder(const std::string& path, const std::string& aside) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return false;
+    struct stat status {};
+    std::string bytes;
+    const bool read =
+        ::fstat(file, &status) == 0 && readAll(file, static_cast<std::size_t>(status.st_size), bytes);
+    ::close(file);
+    return read && writeAndSync(aside, bytes, O_EXCL);
+}
+
+/// The file, still in its place, also under the first free name aside, so that at every instant its own name
+/// holds it whole until its replacement does.
+std::optional<std::string> keptAside(const std::string& path) {
+    for (int number = 1; number <= kMostAsides; ++number) {
+        const std::string aside = asideName(path, number);
+        if (::link(path.c_str(), aside.c_str()) == 0) return aside;
+        if (errno != EEXIST && copyUnder(path, aside)) return aside;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+/// Before a file that made no save is written over; false if it could not be kept.
+bool keepIfGarbled(const std::string& path) {
+    if (!isGarbled(path)) return true;
+    if (isAbsent(path)) {
+        forgetGarbled(path);
+        return true;
+    }
+    const auto aside = keptAside(path);
+    if (!aside) {
+        logError("cannot keep {} aside: {}", path, lastError());
+        return false;
+    }
+    forgetGarbled(path);
+    logError("{} could not be read whole; it is kept as {}", path, *aside);
+    reportLostSave();
+    return true;
 }
 
 }  // namespace
@@ -166,6 +232,14 @@ bool isHeld(std::string_view path) {
     return heldFiles.contains(full);
 }
 
+void keepBeforeReplacing(std::string_view path) {
+    const std::string full = fullPath(path);
+    // A file that could not be read at all is held as it is, and needs no copy.
+    if (!isInSaveFolder(full) || isAbsent(full) || isHeld(full)) return;
+    const std::scoped_lock lock(heldFilesMutex);
+    if (garbledFiles.insert(full).second) logError("{} holds no save that can be read", full);
+}
+
 bool replace(std::string_view path, std::string_view contents) {
     static std::mutex oneDraftAtATime;
     const std::scoped_lock lock(oneDraftAtATime);
@@ -179,7 +253,8 @@ bool replace(std::string_view path, std::string_view contents) {
         return false;
     }
     const std::string draft = target + std::string(kDraftEnding);
-    if (!writeAndSync(draft, contents) || ::rename(draft.c_str(), target.c_str()) != 0) {
+    if (!writeAndSync(draft, contents) || !keepIfGarbled(target) ||
+        ::rename(draft.c_str(), target.c_str()) != 0) {
         logError("cannot write {}: {}", target, std::generic_category().message(errno));
         ::unlink(draft.c_str());
         reportFailedWrite();

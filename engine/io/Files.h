@@ -29,7 +29,8 @@ enum class Reading {
     Done,
     /// Nothing lies at the path: a save that was never made.
     Absent,
-    /// Longer than the reader allows, which no file of the game is: taken as damaged.
+    /// Longer than the reader allows, which no file of the game is: taken as damaged, and kept aside before
+    /// anything replaces it.
     TooLong,
     /// Something lies there that cannot be read: a folder, a broken link, a file that refuses to open or
     /// fails in the middle.
@@ -57,8 +58,13 @@ bool isAbsent(std::string_view path);
 /// The file could not be read in this run, and is kept as it is.
 bool isHeld(std::string_view path);
 
+/// A reader found the file there but could make no save of it. Before anything replaces it in this run, it
+/// is kept aside byte for byte as `NAME.corrupt`, or the first free `NAME.corruptN` from 2 on, and the player
+/// is told; what the reader goes on with is its own affair. Only files in the folder of the saves are kept.
+void keepBeforeReplacing(std::string_view path);
+
 /// Replaces a file all at once, or logs why not and leaves the old one as it was. A held file is never
-/// replaced.
+/// replaced, nor one to be kept that cannot be kept aside.
 bool replace(std::string_view path, std::string_view contents);
 
 /// A rename lasts through a power cut only once the folder of the renamed file has been synced.
@@ -66,5 +72,8 @@ void syncFolderOf(const std::string& path);
 
 /// The ending of a file's draft, written beside it before it takes the file's place.
 inline constexpr std::string_view kDraftEnding = ".new";
+
+/// The ending of a damaged file's copy, kept beside it; a number follows from the second on.
+inline constexpr std::string_view kAsideEnding = ".corrupt";
 
 }  // namespace engine::files

@@ -31,11 +31,38 @@ TEST_F(ScrambledFile, ReadingFillsNoMoreThanTheBufferAndReportsTheTrueLength) {
     EXPECT_FALSE(file.readRecord(front));
     EXPECT_EQ(file.read(buffer.first(3)), 16U);
     EXPECT_EQ(front, (Record{'\xFF', ' ', 'l', '-'}));
+}
 
-    // Decoding stops at the first character that is not base64.
-    const std::string scrambled = saves.read("save.dat");
-    saves.write("save.dat", scrambled.substr(0, 7) + '\n' + scrambled.substr(7));
-    EXPECT_EQ(file.read(buffer), 5U);
+TEST_F(ScrambledFile, ATextThatItDidNotWriteHoldsNoRecordAndIsKeptAsideBeforeItIsWritten) {
+    withoutGame([&] {
+        const CryptoFile file(saves / "save.dat", "key");
+        const auto record = std::to_array("a record of twenty");
+        ASSERT_TRUE(file.writeRecord(record));
+        const std::string whole = saves.read("save.dat");
+        const std::vector<std::string> damages{whole.substr(0, whole.size() - 1),
+                                               whole.substr(0, 4),
+                                               whole.substr(0, 7) + '\n' + whole.substr(7),
+                                               whole + "\n",
+                                               whole + "AAAA",
+                                               "",
+                                               "*" + whole.substr(1)};
+        for (std::size_t kept = 0; kept < damages.size(); ++kept) {
+            SCOPED_TRACE(damages[kept]);
+            saves.write("save.dat", damages[kept]);
+            auto read = record;
+            read.fill('-');
+            EXPECT_FALSE(file.readRecord(read));
+            EXPECT_EQ(read[0], '-');
+            ASSERT_TRUE(file.writeRecord(record));
+            EXPECT_EQ(
+                saves.read(kept == 0 ? "save.dat.corrupt" : fmt::format("save.dat.corrupt{}", kept + 1)),
+                damages[kept]);
+        }
+        // Nor is the part before a character that is not of the alphabet taken for a shorter record.
+        saves.write("save.dat", whole.substr(0, 8) + '\n' + whole.substr(8));
+        std::array<char, 6> front{};
+        EXPECT_EQ(file.read(std::as_writable_bytes(std::span(front))), 0U);
+    });
 }
 
 TEST_F(ScrambledFile, TheBlockCipherIsXxteaOverWholeWords) {

@@ -403,6 +403,15 @@ TEST_F(ClassicSaves, ASlotThatCannotBeReadIsLeftAsItIsWithItsRowAndComesBackWhol
     }
 }
 
+TEST_F(ClassicSaves, AStageStartsWithNoMoreThanTheGameHolds) {
+    // A row that a garbled store or another version left beside the game in the slot's file.
+    plantGame({{"RRG"}, 1200, 1, 5000});
+    play([](Player& player) {
+        continueGame(player);
+        EXPECT_EQ(slot().stageOriginScore, 1200);
+    });
+}
+
 TEST_F(ClassicSaves, ADatabaseOfAnotherShapeIsBegunAnewAndKeepsTheCountersFromThenOn) {
     withoutGame([] {
         Database(files::writable("classics.db"))

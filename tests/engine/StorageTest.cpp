@@ -141,26 +141,106 @@ TEST_F(Storage, WhatCannotBeReadIsReportedAndNeverWrittenOverWhetherReadOrNot) {
     }
 }
 
-TEST_F(Storage, AMissingOrOverlongFileIsNoFailureAndMayBeReplaced) {
-    folder.write("long", "0123456789");
+TEST_F(Storage, TheGameHearsOnceOfEachTroubleAsItFirstMeetsIt) {
+    inChildProcess([] {
+        std::vector<SaveTrouble> heard;
+        onFirstFailedWrite([&](SaveTrouble trouble) { heard.push_back(trouble); });
+        for (int time = 0; time < 2; ++time) {
+            reportLostSave();
+            std::thread(reportFailedWrite).join();
+            reportUnreadableSave();
+            runPostedTasks();
+        }
+        EXPECT_THAT(heard, ElementsAre(SaveTrouble::Lost, SaveTrouble::Refused, SaveTrouble::Unreadable));
+    });
+}
+
+TEST_F(Storage, AFileWithinItsLengthIsReadAndOneBeyondItIsDamage) {
+    folder.write("at the bound", "0123");
+    folder.write("one over", "01234");
     folder.write("empty", "");
     inChildProcess([&] {
         int heard = 0;
         onFirstFailedWrite([&](SaveTrouble) { ++heard; });
         for (const auto& [name, reading] : {std::pair{"missing", files::Reading::Absent},
                                             {"missing/on/the/way", files::Reading::Absent},
-                                            {"long", files::Reading::TooLong},
+                                            {"at the bound", files::Reading::Done},
+                                            {"one over", files::Reading::TooLong},
                                             {"empty", files::Reading::Done}}) {
             SCOPED_TRACE(name);
             EXPECT_EQ(files::load(files::writable(name), 4).reading, reading);
             EXPECT_FALSE(files::isHeld(files::writable(name)));
         }
+        EXPECT_EQ(files::load(files::writable("at the bound"), 4).bytes, "0123");
         runPostedTasks();
-        EXPECT_EQ(heard, 0);
+        EXPECT_EQ(heard, 0) << "nothing is lost until something is written over it";
         EXPECT_TRUE(files::replace(files::writable("missing"), "new"));
-        EXPECT_TRUE(files::replace(files::writable("long"), "new"));
-        EXPECT_EQ(files::load(files::writable("long")).bytes, "new");
+        EXPECT_TRUE(files::replace(files::writable("one over"), "new"));
+        EXPECT_EQ(files::load(files::writable("one over")).bytes, "new");
     });
+    EXPECT_EQ(folder.read("one over.corrupt"), "01234");
+    EXPECT_FALSE(folder.has("at the bound.corrupt"));
+}
+
+TEST_F(Storage, AFileThatEndsBeforeItsLengthIsReadToWhereItEnds) {
+    // Such a file claims a page and holds a line, as one cut while it is read.
+    const std::string shorter = "/sys/kernel/mm/transparent_hugepage/enabled";
+    struct stat status {};
+    if (::stat(shorter.c_str(), &status) != 0 || status.st_size == 0) GTEST_SKIP() << "no such file here";
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            const files::Contents contents = files::load(shorter);
+            const bool ended = contents.reading == files::Reading::Done && !contents.bytes.empty() &&
+                               std::cmp_less(contents.bytes.size(), status.st_size);
+            std::_Exit(ended ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+/// Files that readers found and could make nothing of, and what lay aside before.
+struct Garbled {
+    const char* name;
+    std::string bytes;
+    std::vector<const char*> asideBefore;
+    const char* keptAs;
+};
+
+TEST_F(Storage, AFileThatHoldsNoSaveIsKeptAsideByteForByteBeforeItIsWrittenOver) {
+    const std::vector<Garbled> cases{
+        {"save", std::string("cut\0sh", 6), {}, "save.corrupt"},
+        {"twice", "x", {"twice.corrupt"}, "twice.corrupt2"},
+        {"thrice", "y", {"thrice.corrupt", "thrice.corrupt2"}, "thrice.corrupt3"},
+    };
+    for (const Garbled& each : cases) {
+        folder.write(each.name, each.bytes);
+        for (const char* aside : each.asideBefore) folder.write(aside, "earlier");
+    }
+    folder.write("whole", "whole");
+    inChildProcess([&] {
+        int heard = 0;
+        onFirstFailedWrite([&](SaveTrouble trouble) {
+            EXPECT_EQ(trouble, SaveTrouble::Lost);
+            ++heard;
+        });
+        for (const Garbled& each : cases) files::keepBeforeReplacing(files::writable(each.name));
+        files::keepBeforeReplacing(files::writable("never there"));
+        runPostedTasks();
+        EXPECT_EQ(heard, 0) << "kept in place, nothing is lost yet";
+        for (const char* name : {"save", "twice", "thrice", "save", "whole", "never there"}) {
+            EXPECT_TRUE(files::replace(files::writable(name), "new")) << name;
+        }
+        runPostedTasks();
+        EXPECT_EQ(heard, 1);
+    });
+    for (const Garbled& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(folder.read(each.name), "new");
+        EXPECT_EQ(folder.read(each.keptAs), each.bytes);
+        for (const char* aside : each.asideBefore) EXPECT_EQ(folder.read(aside), "earlier");
+    }
+    EXPECT_FALSE(folder.has("save.corrupt2")) << "kept once, then written as any other";
+    for (const char* name : {"whole.corrupt", "never there.corrupt"}) EXPECT_FALSE(folder.has(name));
 }
 
 TEST_F(Storage, AFileThatRefusesToOpenIsKeptAsItIs) {

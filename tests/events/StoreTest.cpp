@@ -25,6 +25,23 @@ TEST_F(Rewards, WhateverIsNoPropIsPaidInLuckyStarsAndSaved) {
     play([](Player&) { EXPECT_EQ(g_mainLayer->luckyStars, 20 + 15); });
 }
 
+TEST(ChallengeCount, AStoredCountCountsUpToItsTargetAndNoFurther) {
+    using Progress = decltype(ChallengeCellModel::progress);
+    for (const auto& [stored, counted] :
+         {std::pair<Progress, Progress>{0, 1},
+          {2, 3},
+          {3, 3},
+          {7, 7},
+          {std::numeric_limits<Progress>::max(), std::numeric_limits<Progress>::max()}}) {
+        ChallengeCellModel challenge;
+        challenge.stage = 5;
+        challenge.number = 3;
+        challenge.progress = stored;
+        challenge.updateStageWithScore(5, 0);
+        EXPECT_EQ(challenge.progress, counted) << "stored " << stored;
+    }
+}
+
 TEST_F(EventsStore, TheDaysBetweenTwoTimesAreThoseOfTheirDates) {
     withoutGame([] {
         const auto between = [](const char* from, const char* to) {

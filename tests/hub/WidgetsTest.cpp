@@ -63,7 +63,8 @@ TEST_F(Widgets, AToastBreaksItsTextIntoLinesOfEvenLengthInEveryLanguage) {
     for (const auto language :
          {DeviceLanguage::English, DeviceLanguage::ChineseMainland, DeviceLanguage::ChineseElsewhere}) {
         play({.language = language}, [](Player& player) {
-            for (const char* key : {"videoNochiance", "fly_video_all", "saveFailed", "saveUnreadable"}) {
+            for (const char* key :
+                 {"videoNochiance", "fly_video_all", "saveFailed", "saveUnreadable", "saveLost"}) {
                 const std::string text = localized(key);
                 hub().addChild(ZivarLoadingTips::create(text, false, 1));
                 const float width = player.find(text)->getContentSize().width;

@@ -85,11 +85,23 @@ TEST_F(Missions, RefreshingAsksBeforeDroppingAnAwardAndGrowsDearer) {
     });
 }
 
-TEST_F(Missions, ABrokenTaskFileIsDroppedAndTheGamesOwnCatalogueFillsEveryRow) {
+TEST_F(Missions, ABrokenTaskFileIsKeptAsideAndTheGamesOwnCatalogueFillsEveryRow) {
     saves.write("actived.json", "[{");
     play([](Player&) {
-        EXPECT_TRUE(switchOn().empty());
+        EXPECT_EQ(switchOn().size(), 3U);
         EXPECT_EQ(missions().getActiveAchievements(false).size(), 3U);
+    });
+    EXPECT_EQ(saves.read("actived.json.corrupt"), "[{");
+    EXPECT_TRUE(saves.read("actived.json").starts_with("[{\""));
+}
+
+TEST_F(Missions, ADownloadedCatalogueThatCannotBeReadGivesWayToTheShippedOne) {
+    std::filesystem::create_directory(saves / "mission_ios.json");
+    play([](Player&) {
+        switchOn();
+        const int shipped = jsonInt(readJson("mission_ios.json"), "version");
+        ASSERT_GT(shipped, 0);
+        EXPECT_EQ(missions().catalogueVersion(), shipped);
     });
 }
 
@@ -104,6 +116,21 @@ TEST_F(Missions, OnlyANewerCatalogueIsStored) {
             EXPECT_EQ(saves.read("mission_ios.json"), reply == kCatalogue ? reply : "");
         }
     });
+}
+
+TEST_F(Missions, ADamagedDownloadedCatalogueIsKeptAsideWhenANewerOneComes) {
+    const std::string damaged = R"({"version": 2, "da)";
+    saves.write("mission_ios.json", damaged);
+    play([&](Player& player) {
+        switchOn();
+        EXPECT_EQ(missions().catalogueVersion(), 0) << "nothing of it is taken";
+        ConfigManager::getInstance()->missionVersion = 3;
+        LoopbackServer server;
+        server.serve("/public/static/mission2_ios.json", std::string(kCatalogue));
+        configureFrom(server, player);
+    });
+    EXPECT_EQ(saves.read("mission_ios.json"), kCatalogue);
+    EXPECT_EQ(saves.read("mission_ios.json.corrupt"), damaged);
 }
 
 }  // namespace

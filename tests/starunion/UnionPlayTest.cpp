@@ -188,7 +188,7 @@ TEST_F(UnionGame, TheTilesOfAGameThatIsOverLieOverNoPieceOfTheTrayInPartAndTheyC
 }
 
 TEST_F(UnionGame, TheTenthPieceBringsTheRefreshTutorialWhoseDealIsFree) {
-    saves.write("newguide.json", "");
+    std::filesystem::remove(saves / "newguide.json");
     play([](Player& player) {
         tapModeRow(player);
         player.waitForScene();

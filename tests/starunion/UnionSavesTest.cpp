@@ -1,4 +1,5 @@
 #include "tests/starunion/UnionGame.h"
+#include "tests/support/Garbling.h"
 
 namespace {
 
@@ -81,6 +82,39 @@ TEST_F(UnionSaves, AMalformedGameIsNoSaveButKeepsItsBestScore) {
             EXPECT_EQ(starUnion().highScore, 77);
             EXPECT_FALSE(JsonFile::clearSaveDataFile("no/such/folder.json"));
         });
+    }
+}
+
+TEST_F(UnionSaves, AGarbledFileIsKeptAsideByteForByteWhenAnythingIsSavedOverIt) {
+    struct File {
+        std::string_view name;
+        std::string whole;
+        std::function<void()> readAndWrite;
+    };
+    const std::vector<File> files{
+        {kSave, saveText(kBoard, {kSingle, kSingle, kSingle}, 5, 4321),
+         [] {
+             EXPECT_FALSE(JsonFile::readAndParseFile(kSave));
+             EXPECT_TRUE(JsonFile::clearSaveDataFile(kSave));
+         }},
+        {union_key::kGuideFile, R"({"newguide":1004})",
+         [] {
+             EXPECT_EQ(JsonFile::readNewGuideFile(union_key::kGuideFile), 0);
+             EXPECT_TRUE(JsonFile::writeNewGuideFile(union_key::kGuideFile));
+         }},
+    };
+    for (const File& file : files) {
+        int kept = 0;
+        for (const Damage damage : kEveryDamage) {
+            for (const unsigned seed : {1U, 2U, 3U}) {
+                const std::string damaged = garbled(file.whole, damage, seed);
+                SCOPED_TRACE(damaged);
+                saves.write(file.name, damaged);
+                withoutGame(file.readAndWrite);
+                const std::string aside = fmt::format("{}.corrupt", file.name);
+                EXPECT_EQ(saves.read(++kept == 1 ? aside : fmt::format("{}{}", aside, kept)), damaged);
+            }
+        }
     }
 }
 

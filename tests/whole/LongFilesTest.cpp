@@ -66,6 +66,8 @@ protected:
 };
 
 TEST_P(LongFiles, AreRefusedBeforeTheyAreRead) {
+    // Damaged in both runs, so that both show the same toast where it is kept aside.
+    saves.write(GetParam().name, "x");
     const long usual = peakThroughScreens();
     saves.write(GetParam().name, "");
     std::filesystem::resize_file(saves / GetParam().name, kHugeLength);

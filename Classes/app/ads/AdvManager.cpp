@@ -49,6 +49,8 @@ void AdvManager::loadData() {
         }
         oldTime = jsonInt64(saved, kTimeKey);
         videoPolling = std::max(videoPolling, kNoVideoWatched);
+    } else {
+        files::keepBeforeReplacing(files::writable(kFileName));
     }
     isOneDay();
 }

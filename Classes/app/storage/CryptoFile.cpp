@@ -19,11 +19,23 @@ bool CryptoFile::write(std::span<const std::byte> record) const {
 }
 
 std::size_t CryptoFile::read(std::span<std::byte> buffer) const {
-    std::string bytes = _base64_decode(files::read(path_, kLongestText).value_or(""));
+    const files::Contents text = files::load(path_, kLongestText);
+    if (text.reading != files::Reading::Done) return 0;
+    std::string bytes = _base64_decode(text.bytes);
+    // No record is empty, and what is written is all of the alphabet and padded: anything else is damage,
+    // and no part of it is a record.
+    if (bytes.empty() || _base64_encode(bytes) != text.bytes) {
+        refuse();
+        return 0;
+    }
     _decrypt(bytes);
     std::ranges::copy(std::as_bytes(std::span(bytes)).first(std::min(bytes.size(), buffer.size())),
                       buffer.begin());
     return bytes.size();
+}
+
+void CryptoFile::refuse() const {
+    files::keepBeforeReplacing(path_);
 }
 
 void CryptoFile::_encrypt(std::span<char> bytes) const {

@@ -17,20 +17,29 @@ public:
     /// Replaces the file all at once; a failure is logged.
     bool write(std::span<const std::byte> record) const;
     /// Fills at most the buffer and answers the stored record's true length, which is 0 without a file, for
-    /// one that cannot be read (and is then never written over in this run), or for one far too long to hold
-    /// a record.
+    /// one that cannot be read (and is then never written over in this run), and for one that holds no
+    /// record: far too long, empty, or a text that this class did not write, as one cut or with a character
+    /// changed. Such a file is kept aside before it is written over.
     std::size_t read(std::span<std::byte> buffer) const;
+
+    /// The file is there but holds no record that the caller can use: it is kept aside before it is
+    /// written over.
+    void refuse() const;
 
     template <class Record>
     requires std::is_trivially_copyable_v<Record>
     bool writeRecord(const Record& record) const { return write(std::as_bytes(std::span(&record, 1))); }
 
-    /// True when the file held exactly one such record; else `record` stays as it was.
+    /// True when the file held exactly one such record; else `record` stays as it was, and a file that is
+    /// there is refused.
     template <class Record>
     requires std::is_trivially_copyable_v<Record>
     bool readRecord(Record& record) const {
         Record stored{};
-        if (read(std::as_writable_bytes(std::span(&stored, 1))) != sizeof(Record)) return false;
+        if (read(std::as_writable_bytes(std::span(&stored, 1))) != sizeof(Record)) {
+            refuse();
+            return false;
+        }
         record = stored;
         return true;
     }

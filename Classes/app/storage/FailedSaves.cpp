@@ -11,6 +11,22 @@ namespace {
 constexpr int kToastZ = 10000;
 constexpr float kToastSeconds = 2.5F;
 
+struct Telling {
+    /// The key of the toast's text in the language files.
+    const char* key;
+    /// What the log says of it.
+    const char* what;
+};
+
+constexpr Telling toldOf(SaveTrouble trouble) {
+    switch (trouble) {
+        case SaveTrouble::Refused: return {"saveFailed", "the game cannot be saved"};
+        case SaveTrouble::Unreadable: return {"saveUnreadable", "a save cannot be read"};
+        case SaveTrouble::Lost: return {"saveLost", "a save could not be read whole and is kept aside"};
+    }
+    return {"saveFailed", "the game cannot be saved"};
+}
+
 /// Waits out a change of scene and the splash, which the hub replaces, so that the toast is not swept away,
 /// and a guide's advice, which it would lie on.
 void showFailureToast(SaveTrouble trouble) {
@@ -19,11 +35,10 @@ void showFailureToast(SaveTrouble trouble) {
         NewPlayerGuide::getInstance()->isActive()) {
         return postToGameThread([trouble] { showFailureToast(trouble); });
     }
-    const bool refused = trouble == SaveTrouble::Refused;
-    screen->addChild(
-        ZivarLoadingTips::create(localized(refused ? "saveFailed" : "saveUnreadable"), false, kToastSeconds),
-        kToastZ);
-    logInfo("the player is told that {}", refused ? "the game cannot be saved" : "a save cannot be read");
+    const auto [key, what] = toldOf(trouble);
+    const std::string text = localized(key);
+    screen->addChild(ZivarLoadingTips::create(text, false, kToastSeconds), kToastZ);
+    logInfo("the player is told that {}: {}", what, text);
 }
 
 }  // namespace

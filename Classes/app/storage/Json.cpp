@@ -4,7 +4,36 @@
 
 #include "app/Prelude.h"
 
+namespace {
+
+/// The length of the character that a byte leads, or 0 for one that leads none.
+std::size_t leadLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >> 5 == 0x6) return 2;
+    if (lead >> 4 == 0xE) return 3;
+    return lead >> 3 == 0x1E ? 4 : 0;
+}
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = leadLength(static_cast<unsigned char>(text[at]));
+        if (length == 0 || at + length > text.size()) return false;
+        const auto follows = [&](std::size_t k) {
+            return (static_cast<unsigned char>(text[at + k]) & 0xC0) == 0x80;
+        };
+        for (std::size_t k = 1; k < length; ++k) {
+            if (!follows(k)) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+}  // namespace
+
 Json::Value parseJson(std::string_view text) {
+    // JSON is UTF-8, also inside its texts: a byte that damage made into none is no JSON.
+    if (!isUtf8(text)) return {};
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     Json::Value value;
     try {
@@ -16,7 +45,10 @@ Json::Value parseJson(std::string_view text) {
 }
 
 Json::Value readJson(std::string_view path) {
-    return parseJson(files::read(path).value_or(""));
+    const files::Contents file = files::load(path);
+    Json::Value value = parseJson(file.bytes);
+    if (file.reading == files::Reading::Done && value.isNull()) files::keepBeforeReplacing(path);
+    return value;
 }
 
 std::string compactJson(const Json::Value& value) {

@@ -10,9 +10,10 @@
 /// Reading JSON that may be of any shape. Nothing here throws: what is absent or of the wrong type gives the
 /// fallback, and a number may also be written as text, as the servers do.
 
-/// A null value when the text is not JSON.
+/// A null value when the text is not JSON, or not UTF-8.
 Json::Value parseJson(std::string_view text);
-/// A null value when the file is missing, cannot be read or is not JSON. A relative path is an asset.
+/// A null value when the file is missing, cannot be read or is not JSON; a save that is not JSON is kept
+/// aside before it is written over. A relative path is an asset.
 Json::Value readJson(std::string_view path);
 /// One line without blanks or a line feed.
 std::string compactJson(const Json::Value& value);

@@ -43,22 +43,34 @@ bool isHeld(const ClassicsData& slot) {
     return files::isHeld(files::writable(slotFile(slot)));
 }
 
-/// Whether the slot has a file of the right length; what it holds is read into `slot`.
+/// Whether the slot has a file of the right length; what it holds is read into `slot`. A file of another
+/// length is kept aside before it is written over.
 bool isSaveGameData(ClassicsData& slot) {
-    return decodeSlotRecord(readScrambled(slotFile(slot)), slot);
+    if (decodeSlotRecord(readScrambled(slotFile(slot)), slot)) return true;
+    CryptoFile(files::writable(slotFile(slot))).refuse();
+    return false;
 }
 
-/// The same for the single save of earlier versions.
+/// The same for the single save of earlier versions, which holds one word once it has been moved.
 bool isOldData(ClassicsData& slot) {
-    return decodeOldRecord(readScrambled(kOldSaveFile), slot);
+    const std::string bytes = readScrambled(kOldSaveFile);
+    if (decodeOldRecord(bytes, slot)) return true;
+    if (bytes.size() != sizeof(std::int32_t)) CryptoFile(files::writable(kOldSaveFile)).refuse();
+    return false;
 }
 
 int readOldBestScore() {
-    const auto text = files::read(files::writable(kOldBestScoreFile));
+    const std::string path = files::writable(kOldBestScoreFile);
+    const auto text = files::read(path);
     if (!text) return kOldDefaultBestScore;
     const std::string digits = Base64ParseData(*text);
     int best = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), best);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), best);
+    const bool whole = error == std::errc{} && end == digits.data() + digits.size();
+    if (!whole || Base64SaveData(digits) != *text) {
+        files::keepBeforeReplacing(path);
+        return kOldDefaultBestScore;
+    }
     return reachableBestScore(best);
 }
 

@@ -82,7 +82,10 @@ void Challenge::showPopup() {
 Challenge::Challenge() {
     load();
     checkLocalChallenge();
-    if (!loadParse(readJson(files::writable(kListFile)))) onlineState_ = State::None;
+    if (!loadParse(readJson(files::writable(kListFile)))) {
+        onlineState_ = State::None;
+        files::keepBeforeReplacing(files::writable(kListFile));
+    }
     Singleton<PersonalProfile>::get()->AddListener(this);
 }
 

@@ -1,7 +1,5 @@
 #include "rewards/missions/AchievementManager.h"
 
-#include <filesystem>
-
 #include "app/ConfigManager.h"
 #include "app/net/NetworkHelper.h"
 #include "app/net/ReplyNumbers.h"
@@ -77,6 +75,7 @@ void AchievementManager::load() {
     const bool unread =
         downloaded.reading == files::Reading::Absent || downloaded.reading == files::Reading::Unreadable;
     const Json::Value file = unread ? readJson(kCatalogueName) : parseJson(downloaded.bytes);
+    if (!unread && file.isNull()) files::keepBeforeReplacing(cataloguePath_);
     version_ = jsonInt(file, "version");
     catalogues_ = {};
     for (const Json::Value& entry : jsonArray(file, "data")) {
@@ -134,9 +133,9 @@ void AchievementManager::loadActived() {
     ClearActiveAchieve();
     const Json::Value file = readJson(activePath_);
     if (!file.isArray()) {
-        // Damaged missions are drawn anew; ones that could not be read are kept as they are.
-        std::error_code ignored;
-        if (!files::isHeld(activePath_)) std::filesystem::remove(activePath_, ignored);
+        // Damaged missions are kept aside and drawn anew; ones that could not be read are kept as they are.
+        files::keepBeforeReplacing(activePath_);
+        if (!files::isAbsent(activePath_) && !files::isHeld(activePath_)) drawTasks();
         return;
     }
     for (const Json::Value& entry : file) {

@@ -48,6 +48,7 @@ std::vector<STAGE_INFO> loadStages() {
     if (HCSVFile downloaded; downloaded.openFile(files::writable(kStageTableFile))) {
         if (std::vector<STAGE_INFO> stages = stagesOf(downloaded); isPlayable(stages)) return stages;
         logError("The downloaded {} cannot be played and is ignored", kStageTableFile);
+        files::keepBeforeReplacing(files::writable(kStageTableFile));
     }
     return stagesOf(openAsset(kStageTableFile));
 }

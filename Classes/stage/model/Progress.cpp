@@ -45,7 +45,13 @@ void GameManager::loadUnlocks() {
 
 void GameManager::loadBestScores() {
     bestScores_.assign(stages.size(), 0);
-    if (bestScoresFile().read(std::as_writable_bytes(std::span(bestScores_))) == 0) saveBestScores();
+    // A table of more stages than an older one leaves the new ones at nothing; part of a score is none.
+    const std::size_t stored = bestScoresFile().read(std::as_writable_bytes(std::span(bestScores_)));
+    if (stored % sizeof(int) != 0) {
+        bestScoresFile().refuse();
+        bestScores_.assign(stages.size(), 0);
+    }
+    if (stored == 0) saveBestScores();
     // No play scores below nothing.
     std::ranges::replace_if(
         bestScores_, [](int best) { return best < 0; }, 0);

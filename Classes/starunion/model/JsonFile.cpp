@@ -62,11 +62,20 @@ bool readGame(const Json::Value& file, StarUnionSaveData& save) {
     return true;
 }
 
-bool readRecord(const Json::Value& file) {
-    if (!file.isObject()) return false;
+/// The file of `name` holds a game to resume. One that holds no record that the game can have written is kept
+/// aside before it is written over.
+bool readRecord(const Json::Value& file, std::string_view name) {
+    const auto keep = [name] { files::keepBeforeReplacing(files::writable(name)); };
+    if (!file.isObject()) {
+        keep();
+        return false;
+    }
     StarUnionSaveData& save = unionSave();
-    save.highScore = std::max(jsonIntIfWhole(file, "highscore").value_or(0), 0);
-    save.hasSave = jsonBool(file, "ishassave") && readGame(file, save);
+    const std::optional<int> best = jsonIntIfWhole(file, "highscore");
+    save.highScore = std::max(best.value_or(0), 0);
+    const bool saved = jsonBool(file, "ishassave");
+    save.hasSave = saved && readGame(file, save);
+    if (!best || *best < 0 || save.hasSave != saved) keep();
     return save.hasSave;
 }
 
@@ -90,13 +99,13 @@ bool JsonFile::clearSaveDataFile(std::string_view name) {
 
 bool JsonFile::readAndParseFile(std::string_view name) {
     const Json::Value file = readSave(name);
-    const bool resumable = readRecord(file);
+    const bool resumable = readRecord(file, name);
     if (file.isObject()) starUnion().highScore = unionSave().highScore;
     return resumable;
 }
 
 bool JsonFile::readHighScore(std::string_view name) {
-    return readRecord(readSave(name));
+    return readRecord(readSave(name), name);
 }
 
 bool JsonFile::readCurScore(std::string_view name) {
@@ -111,5 +120,8 @@ bool JsonFile::writeNewGuideFile(std::string_view name) {
 
 int JsonFile::readNewGuideFile(std::string_view name) {
     // A step that no int holds was not written by the tutorial, which starts again as with no file.
-    return jsonIntIfWhole(readSave(name), "newguide").value_or(0);
+    const Json::Value file = readSave(name);
+    const std::optional<int> step = jsonIntIfWhole(file, "newguide");
+    if (!step || !file.isObject()) files::keepBeforeReplacing(files::writable(name));
+    return step.value_or(0);
 }
