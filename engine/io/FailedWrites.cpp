@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<bool> refusalReported;
 std::atomic<bool> unreadableReported;
+std::atomic<bool> lossReported;
 /// Touched on the game thread only.
 std::function<void(SaveTrouble)> firstFailure;
 
@@ -31,6 +32,10 @@ void reportFailedWrite() {
 
 void reportUnreadableSave() {
     report(unreadableReported, SaveTrouble::Unreadable);
+}
+
+void reportLostSave() {
+    report(lossReported, SaveTrouble::Lost);
 }
 
 }  // namespace engine

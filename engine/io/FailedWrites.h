@@ -10,6 +10,8 @@ enum class SaveTrouble {
     Refused,
     /// What lies in its place could not be read, and is kept as it is rather than written over.
     Unreadable,
+    /// Something that was there could not be read whole, and is kept aside.
+    Lost,
 };
 
 /// What the game does when saves first meet each trouble in a run, so that the player hears of it once. It
@@ -21,5 +23,9 @@ void reportFailedWrite();
 
 /// Called wherever a save that is there cannot be read, on any thread.
 void reportUnreadableSave();
+
+/// Called wherever part of a save could not be read and is kept aside, on any thread: the player is told
+/// that part of the progress could not be read and is kept aside.
+void reportLostSave();
 
 }  // namespace engine

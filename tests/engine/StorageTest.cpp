@@ -24,6 +24,8 @@ using testing::HasSubstr;
 class Storage : public testing::Test {
 protected:
     Storage() {
+        // What an earlier test reported is not heard in this one.
+        runPostedTasks();
         settings::close();
         files::setWritablePath(folder.path().string());
         setLogSink([this](LogLevel, std::string_view line) { log += line; });
