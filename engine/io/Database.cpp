@@ -401,21 +401,30 @@ int Database::leaveInPlace() {
 
 int Database::openAsFound() {
     writable_ = false;
-    const auto openWith = [this](const std::string& name, int flags) {
-        sqlite3* opened = nullptr;
-        int status = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
-        connection_.reset(opened);
-        if (status == SQLITE_OK) status = run("SELECT count(*) FROM sqlite_master", {}, nullptr);
-        return status;
-    };
-    int status = openWith(path_, SQLITE_OPEN_READONLY);
-    // The log's index takes room; taken as a file that nothing changes, the file alone needs none.
+    int status = openForReading(path_, SQLITE_OPEN_READONLY);
     if (isRefusedByTheDisk(status)) {
-        status = openWith(fmt::format("file:{}?immutable=1", uriPathOf(path_)),
-                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        // The log's index takes room on the disk, except for a connection that keeps the file to itself;
+        // such a one must neither write nor fold the log in.
+        status = openForReading(path_, SQLITE_OPEN_READWRITE,
+                                {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA query_only = ON"});
+    }
+    // Taken as a file that nothing changes, the file alone needs nothing but reading.
+    if (isRefusedByTheDisk(status)) {
+        status = openForReading(fmt::format("file:{}?immutable=1", uriPathOf(path_)),
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     }
     if (status == SQLITE_OK) sqlite3_busy_timeout(connection_.get(), kBusyMilliseconds);
     return status;
+}
+
+int Database::openForReading(const std::string& name, int flags, const std::vector<std::string>& setup) {
+    sqlite3* opened = nullptr;
+    int status = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    connection_.reset(opened);
+    if (status != SQLITE_OK) return status;
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (const std::string& statement : setup) run(statement, {}, nullptr);
+    return run("SELECT count(*) FROM sqlite_master", {}, nullptr);
 }
 
 void Database::reportCannotOpen(int status) {

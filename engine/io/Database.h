@@ -123,6 +123,8 @@ private:
     /// Reads the file and its log without writing either, and where that takes room that the disk does not
     /// give, the file alone.
     int openAsFound();
+    /// Opens `name` with `flags`, never folding its log in, runs `setup`, and reads the list of its tables.
+    int openForReading(const std::string& name, int flags, const std::vector<std::string>& setup = {});
     void close();
     bool runAll(const std::vector<std::string>& statements);
     /// Whether the tables that `expected` holds are here with at least its columns.
