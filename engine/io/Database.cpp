@@ -297,8 +297,8 @@ void Database::foldLogsIn() {
     const std::scoped_lock lock(stores().mutex);
     for (Database* store : stores().open) {
         const std::scoped_lock storeLock(store->mutex_);
-        if (store->connection_ && store->writable_)
-            store->run("PRAGMA wal_checkpoint(TRUNCATE)", {}, nullptr);
+        // The log keeps its room on the disk, which its next writes take again.
+        if (store->connection_ && store->writable_) store->run("PRAGMA wal_checkpoint(PASSIVE)", {}, nullptr);
     }
 }
 
