@@ -48,7 +48,7 @@ public:
     static std::size_t longestPath();
 
     bool isOpen() const { return connection_ != nullptr; }
-    /// For a file that SQLite can read but that is not what it should be: moved aside as a damaged one is,
+    /// For a file that SQLite can read but that is not what it should be: set aside as a damaged one is,
     /// and begun anew.
     void moveAsideAndBeginAnew();
     /// Runs `schema`, statements of "CREATE TABLE IF NOT EXISTS", and then `widen`, which brings the tables

@@ -1,5 +1,5 @@
-// The game killed at any moment, and the game with a full or read-only folder. KELVARA_KILLS sets how
-// many times it is killed; see docs/testing.md.
+// The game killed at any moment or in the middle of a salvage, and the game with a full or read-only
+// folder. KELVARA_KILLS sets how many times it is killed at random; see docs/testing.md.
 
 #include <fcntl.h>
 #include <sys/mount.h>
