@@ -4,8 +4,8 @@
 #include "app/storage/FailedSaves.h"
 #include "classic/hub/MainLayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/Database.h"
 #include "engine/io/Settings.h"
-#include "engine/io/Writer.h"
 #include "puzzle/play/DororAvuruzScene.h"
 #include "starunion/play/StarUnionPlayUI.h"
 
@@ -39,7 +39,8 @@ void AppDelegate::applicationDidEnterBackground() {
     if (g_mainLayer) g_mainLayer->saveGame();
     StarUnionPlayUI::saveGame();
     settings::flush();
-    finishWrites();
+    // The process may be ended in the background without a word: each store is left whole by itself.
+    Database::foldLogsIn();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

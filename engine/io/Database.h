@@ -23,19 +23,32 @@ struct SqlStatement {
 /// An SQLite file, safe on any thread. A failed statement is logged, and answers false or no rows.
 class Database {
 public:
-    /// Opens or creates the file. A damaged one is salvaged: every row that reads is copied into a new file,
-    /// which takes its place, and the damaged one is moved aside, never deleted. Where nothing reads, it is
-    /// begun anew. One that cannot be moved aside whole is left as it is, to be read but not written.
+    /// Opens or creates the file. A damaged one, or one that SQLite will not write in a folder that can be
+    /// written, is salvaged: every row that reads is copied into a new file, which takes its place, and the
+    /// damaged one is set aside with its log, never deleted. Where nothing reads, it is begun anew. One that
+    /// cannot be set aside whole, or that the disk has no room to open, is left as it is for the rest of the
+    /// run, to be read but not written. Something in its place that is no file that reads is left alone.
     explicit Database(std::string path);
     /// Waits for the background writes.
     ~Database();
+
+    /// Finishes the background writes, folds each store's log into its file and closes it, so that the file
+    /// alone holds everything. A store closed so opens again at its next use. It runs at exit too.
+    static void closeAll();
+    /// Folds each store's log into its file, as on going to the background, where the process may be ended
+    /// without notice.
+    static void foldLogsIn();
+
+    /// Called before each link, unlink and rename that sets a damaged store aside, so that a test can stop
+    /// the process at each of them.
+    static inline void (*beforeEachMove)() = nullptr;
 
     /// SQLite opens no store whose full path, its links resolved, is longer: far less than the system allows,
     /// as it keeps room for the name of the store's journal.
     static std::size_t longestPath();
 
     bool isOpen() const { return connection_ != nullptr; }
-    /// For a file that SQLite can read but that is not what it should be: moved aside as a damaged one is,
+    /// For a file that SQLite can read but that is not what it should be: set aside as a damaged one is,
     /// and begun anew.
     void moveAsideAndBeginAnew();
     /// Runs `schema`, statements of "CREATE TABLE IF NOT EXISTS", and then `widen`, which brings the tables
@@ -79,10 +92,16 @@ private:
     /// The disk is at fault, not the statement: the folder is read-only or full, or the file cannot be had.
     static bool isRefusedByTheDisk(int status);
 
+    /// Opens the file, salvaging it if need be, or reports why it cannot be had.
+    void begin();
     int open();
     void reportCannotOpen(int status);
-    /// For a file that fails SQLite's checks: salvaged, moved aside, or left as it is.
+    /// For a file that fails SQLite's checks: salvaged, set aside, or left as it is.
     int recover();
+    /// A start after a salvage that was cut off, which left the file linked to its aside: what the aside
+    /// lacks is linked to it, and then the whole copy takes the file's place, or without one the file is
+    /// begun anew.
+    void finishCutSalvage();
     void reportSalvage(const Salvage& salvage, bool salvaged, const std::string& aside) const;
     /// Copies every row that reads into a new file at `copyPath`.
     Salvage salvageInto(const std::string& copyPath);
@@ -92,11 +111,21 @@ private:
     bool fill(const std::vector<SqlRow>& schema, Database& damaged, Salvage& salvage);
     /// False where the disk refused the copy. A row that does not read or does not go in is left out.
     bool copyRows(const std::string& table, Database& copy, Salvage& salvage);
-    /// Moves the file and its log aside under a name that none of them has yet, and answers it. Where a
-    /// rename fails, what was moved comes back, and nothing is answered.
-    std::optional<std::string> moveAside() const;
-    /// Opens the file as it is, for reading only.
+    /// Links the file and its log to an aside name that none of its parts has yet, and answers it; the file
+    /// stays where it is. Where a link fails, those made are undone, and nothing is answered.
+    std::optional<std::string> linkAside() const;
+    /// Puts the draft in the file's place, once the file and its log are linked aside.
+    bool takeDraft(const std::string& draft) const;
+    /// Lets go of the file and its log, once they are linked aside.
+    void beginAnew() const;
+    /// Opens the file as it is, for reading only, and holds it so for the rest of the run.
     int leaveInPlace();
+    /// Reads the file and its log without writing either, and where that takes room that the disk does not
+    /// give, the file alone.
+    int openAsFound();
+    /// Opens `name` with `flags`, never folding its log in, runs `setup`, and reads the list of its tables.
+    int openForReading(const std::string& name, int flags, const std::vector<std::string>& setup = {});
+    void close();
     bool runAll(const std::vector<std::string>& statements);
     /// Whether the tables that `expected` holds are here with at least its columns.
     bool hasTablesOf(Database& expected);
@@ -107,8 +136,10 @@ private:
     std::recursive_mutex mutex_;
     std::unique_ptr<sqlite3, Closer> connection_;
     bool wroteInBackground_ = false;
-    /// False for a file that could not be moved aside: it is kept as it was found.
+    /// False for a file that could not be set aside: it is kept as it was found.
     bool writable_ = true;
+    /// By `closeAll`: it opens again at the next statement.
+    bool closed_ = false;
 };
 
 }  // namespace engine

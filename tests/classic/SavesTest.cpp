@@ -430,6 +430,9 @@ TEST_F(ClassicSaves, ARuinedDatabaseCostsOnlyTheCounters) {
     saves.write("classics.db-wal", "");
     saves.write("classics.db", std::string(4096, 'x'));
     play([](Player& player) {
+        // The player hears of the loss first.
+        EXPECT_TRUE(player.sees<ZivarLoadingTips>());
+        player.waitUntil([&] { return !player.sees<ZivarLoadingTips>(); });
         continueGame(player);
         EXPECT_EQ(board(), Rows{"RRG"});
         EXPECT_EQ(slot().stageOriginScore, 0);

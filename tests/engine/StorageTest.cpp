@@ -24,6 +24,8 @@ using testing::HasSubstr;
 class Storage : public testing::Test {
 protected:
     Storage() {
+        // What an earlier test reported is not heard in this one.
+        runPostedTasks();
         settings::close();
         files::setWritablePath(folder.path().string());
         setLogSink([this](LogLevel, std::string_view line) { log += line; });
@@ -539,6 +541,181 @@ TEST_F(Storage, AStoreThatCannotBeSetAsideWholeIsLeftAsItWasAndNotWritten) {
         });
         EXPECT_EQ(filesNow(), before);
     }
+}
+
+TEST_F(Storage, AStoreThatCannotBeWrittenInAFolderThatCanIsSalvaged) {
+    settings::setInt("stars", 777);
+    settings::close();
+    const std::string whole = folder.read("settings.db");
+    // Byte 18 is the version that a writer needs: past SQLite's own, it opens the file for reading only.
+    for (const char version : {'\x03', '\x06', '\x82'}) {
+        SCOPED_TRACE(fmt::format("version {}", static_cast<int>(version)));
+        std::string found = whole;
+        found[18] = version;
+        folder.write("settings.db", found);
+        EXPECT_EQ(settings::getInt("stars"), 777);
+        settings::setInt("stars", 5);
+        EXPECT_TRUE(settings::flush());
+        settings::close();
+        EXPECT_EQ(settings::getInt("stars"), 5);
+        settings::close();
+        EXPECT_TRUE(folder.read("settings.db.corrupt") == found);
+        for (const char* part : {"", "-wal", "-shm"})
+            std::filesystem::remove(folder / fmt::format("settings.db.corrupt{}", part));
+    }
+}
+
+TEST_F(Storage, AStoreTheDiskHasNoRoomToOpenIsReadAndNotWritten) {
+    settings::setInt("stars", 777);
+    settings::close();
+    // Without and with writes in its log, as a kill leaves them.
+    for (const bool logged : {false, true}) {
+        SCOPED_TRACE(logged ? "with its log" : "alone");
+        if (logged)
+            leaveInTheLog(folder / "settings.db",
+                          [](Database& store) { store.execute("UPDATE settings SET value = 778"); });
+        const std::string before = folder.read("settings.db");
+        const std::string beforeLog = folder.read("settings.db-wal");
+        inChildProcess([&] {
+            std::vector<SaveTrouble> heard;
+            onFirstFailedWrite([&](SaveTrouble trouble) { heard.push_back(trouble); });
+            // Under 32 KiB, which the index of the log takes.
+            fillTheDisk(16 << 10);
+            EXPECT_EQ(settings::getInt("stars"), logged ? 778 : 777);
+            settings::setInt("stars", 5);
+            EXPECT_FALSE(settings::flush());
+            // Nor once there is room again in the same run.
+            freeTheDisk();
+            settings::close();
+            EXPECT_EQ(settings::getInt("stars"), logged ? 778 : 777);
+            settings::setInt("stars", 5);
+            EXPECT_FALSE(settings::flush());
+            settings::close();
+            runPostedTasks();
+            EXPECT_THAT(heard, ElementsAre(SaveTrouble::Refused));
+        });
+        EXPECT_TRUE(folder.read("settings.db") == before);
+        EXPECT_TRUE(folder.read("settings.db-wal") == beforeLog);
+        EXPECT_FALSE(folder.has("settings.db.corrupt"));
+    }
+}
+
+TEST_F(Storage, ALossIsToldAndWhatLiesInAStoresPlaceIsToldAsUnreadable) {
+    constexpr uid_t kNobody = 65534;
+    settings::setInt("stars", 777);
+    settings::close();
+    const std::string whole = folder.read("settings.db");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+        std::vector<SaveTrouble> told;
+        bool asNobody = false;
+    };
+    const std::vector<Case> cases{
+        {"a whole store", [&](const std::string& path) { folder.write(path, whole); }, {}},
+        {"a store cut short",
+         [&](const std::string& path) { folder.write(path, whole.substr(0, 10)); },
+         {SaveTrouble::Lost}},
+        {"a store of which one row is lost",
+         [&](const std::string& path) {
+             folder.write(path, whole);
+             Database store(path);
+             store.execute("INSERT INTO settings VALUES('more', 1)");
+             loseTheKeysOf(store, "settings");
+             store.execute("PRAGMA writable_schema = ON");
+             store.execute(
+                 "UPDATE sqlite_master SET sql = 'CREATE TABLE lost_keys_elsewhere(k, v, w)' "
+                 "WHERE name = 'lost_keys_elsewhere'");
+         },
+         {SaveTrouble::Lost}},
+        {"a folder",
+         [](const std::string& path) { std::filesystem::create_directory(path); },
+         {SaveTrouble::Unreadable}},
+        {"a link to nothing",
+         [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); },
+         {SaveTrouble::Unreadable}},
+        {"a file no one may read",
+         [&](const std::string& path) {
+             folder.write(path, whole);
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         },
+         {SaveTrouble::Unreadable},
+         true},
+    };
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& each = cases[i];
+        SCOPED_TRACE(each.what);
+        if (each.asNobody && geteuid() != 0) continue;
+        const std::string path = folder / fmt::format("{}.db", i);
+        each.plant(path);
+        const auto planted = std::filesystem::symlink_status(path).type();
+        inChildProcess([&] {
+            if (each.asNobody) {
+                ASSERT_EQ(setgid(kNobody), 0);
+                ASSERT_EQ(setuid(kNobody), 0);
+                prctl(PR_SET_DUMPABLE, 1);
+            }
+            std::vector<SaveTrouble> heard;
+            onFirstFailedWrite([&](SaveTrouble trouble) { heard.push_back(trouble); });
+            Database store(path);
+            store.createTables({"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"});
+            store.execute("INSERT OR REPLACE INTO settings VALUES('stars', 5)");
+            runPostedTasks();
+            EXPECT_EQ(heard, each.told);
+        });
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), planted);
+        EXPECT_FALSE(folder.has(fmt::format("{}.db.gone", i))) << "nothing is made where a link points";
+    }
+}
+
+TEST_F(Storage, AnAsideTakesANameThatNoneOfItsPartsHas) {
+    // A log left over from an earlier aside whose file is gone.
+    folder.write("settings.db.corrupt-wal", "leftover");
+    for (const bool logged : {false, true}) {
+        SCOPED_TRACE(logged ? "with its log" : "alone");
+        const std::string aside = logged ? "settings.db.corrupt3" : "settings.db.corrupt2";
+        folder.write("settings.db", std::string(500, 'x'));
+        if (logged) folder.write("settings.db-wal", "its log");
+        settings::setInt("stars", 5);
+        settings::close();
+        EXPECT_EQ(settings::getInt("stars"), 5);
+        settings::close();
+        EXPECT_FALSE(folder.has("settings.db.corrupt"));
+        EXPECT_EQ(folder.read("settings.db.corrupt-wal"), "leftover");
+        EXPECT_EQ(folder.read(aside), std::string(500, 'x'));
+        EXPECT_EQ(folder.read(aside + "-wal"), logged ? "its log" : "");
+    }
+}
+
+TEST_F(Storage, AStoreLeftAsItWasIsNeverSetAsideLaterInTheRun) {
+    const std::string schema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
+    const std::string path = folder / "settings.db";
+    Database(path).execute(schema);
+    Database(path).execute("INSERT INTO settings VALUES('stars', 500)");
+    {
+        Database damaged(path);
+        loseTheKeysOf(damaged, "settings");
+    }
+    const std::string before = folder.read("settings.db");
+    inChildProcess([&] {
+        // No room for the index of its log: it is read as it was found.
+        fillTheDisk(16 << 10);
+        Database store(path);
+        freeTheDisk();
+        EXPECT_EQ(store.query("SELECT value FROM settings NOT INDEXED WHERE key = 'stars'").at(0)[0].asInt(),
+                  500);
+        // A table of another shape, the store opened again, and closed at exit and used once more.
+        EXPECT_FALSE(store.createTables(
+            {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value, n NOT NULL)"}));
+        Database again(path);
+        EXPECT_FALSE(again.execute("INSERT OR REPLACE INTO settings VALUES('stars', 20)"));
+        Database::closeAll();
+        EXPECT_FALSE(store.execute("INSERT OR REPLACE INTO settings VALUES('stars', 20)"));
+        EXPECT_THAT(log, testing::Not(HasSubstr("kept as")));
+    });
+    EXPECT_TRUE(folder.read("settings.db") == before);
+    EXPECT_FALSE(folder.has("settings.db.corrupt"));
 }
 
 TEST_F(Storage, TablesOfAnotherShapeAreKeptAsideAndBegunAnew) {

@@ -1,4 +1,5 @@
 #include "app/Singleton.h"
+#include "app/widgets/ZivarLoadingTips.h"
 #include "classic/archive/StageLoaderLayer.h"
 #include "classic/episodes/KelvaraEpisode.h"
 #include "classic/saves/ClassicsManager.h"
@@ -107,6 +108,9 @@ TEST_F(StageArchive, ADamagedStoreShowsTheHelpAndTheBackKeyOnlyLeaves) {
     saves.write("stagedatas.db", std::string(4096, 'x'));
     play([](Player& player) {
         player.open("stage-archive-empty");
+        // The player hears of the loss before anything else.
+        EXPECT_TRUE(player.waitUntil([&] { return player.sees<ZivarLoadingTips>(); }));
+        player.waitUntil([&] { return !player.sees<ZivarLoadingTips>(); });
         player.tap("btn_back.png");
         player.tap("quit_button.png");
         player.pressBack();

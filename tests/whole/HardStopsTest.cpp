@@ -1,5 +1,5 @@
-// The game killed at any moment, and the game with a full or read-only folder. KELVARA_KILLS sets how
-// many times it is killed; see docs/testing.md.
+// The game killed at any moment or in the middle of a salvage, and the game with a full or read-only
+// folder. KELVARA_KILLS sets how many times it is killed at random; see docs/testing.md.
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "classic/hub/MainLayer.h"
 #include "engine/io/Database.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DamagedStores.h"
 #include "tests/support/GameTest.h"
 #include "tests/whole/RandomPlayer.h"
 
@@ -185,6 +187,130 @@ TEST_F(HardStops, KilledAtAnyMomentEachSaveIsWhollyOldOrWhollyNew) {
     // So that a long run shows how often the kills met saving.
     std::printf("%d kills; %d saves were new after one, %d drafts were left\n", killsWanted(), changedSaves,
                 drafts);
+}
+
+TEST_F(HardStops, AfterAQuitEachStoreHoldsEverythingWithoutItsLog) {
+    play([](Player& player) { playAndSave(player, 5, std::ssize(kModes)); });
+    std::vector<fs::path> stores;
+    for (const auto& entry : fs::directory_iterator(saves.path())) {
+        if (!endsWith(entry.path(), ".db")) continue;
+        stores.push_back(entry.path());
+        EXPECT_FALSE(saves.has(entry.path().filename().string() + "-wal")) << entry.path();
+    }
+    EXPECT_GE(stores.size(), 4U);
+    // As a player who backs up the stores alone finds them.
+    const TempFolder copy;
+    for (const fs::path& store : stores) {
+        fs::copy_file(store, copy.path() / store.filename());
+        EXPECT_EQ(contentsOf(copy.path() / store.filename()), contentsOf(store)) << store;
+    }
+}
+
+/// What a salvage sets aside, and what its steps must keep whole at every moment.
+struct SetAside {
+    fs::path folder;
+    std::string file;
+    std::string log;
+    /// Some of it reads, so that a copy is to take its name; else it is begun anew.
+    bool copied = true;
+};
+
+SetAside setAside;
+/// The moves of the salvage that are still to be made before the process is stopped.
+int movesLeft = -1;
+
+std::string bytesIn(const fs::path& path) {
+    return engine::files::isAbsent(path.string()) ? "" : bytesOf(path);
+}
+
+/// Empty while the store's name holds the damaged file, and the file and its log are whole somewhere.
+std::string wrongWithTheStore() {
+    const fs::path store = setAside.folder / "settings.db";
+    const auto holds = [](const fs::path& file) {
+        return bytesIn(file) == setAside.file && bytesIn(file.string() + "-wal") == setAside.log;
+    };
+    if (!holds(store) && !holds(store.string() + ".corrupt")) return "the damaged file and its log are lost";
+    if (bytesIn(store) != setAside.file && (setAside.copied || !engine::files::isAbsent(store.string())))
+        return "the store's name holds something else";
+    return {};
+}
+
+/// Runs before each move of the salvage: what it finds is written down, since the process may be stopped.
+void checkAndMaybeStop() {
+    if (const std::string wrong = wrongWithTheStore(); !wrong.empty())
+        std::ofstream(setAside.folder / "wrong", std::ios::app) << wrong << "\n";
+    if (movesLeft-- == 0) std::raise(SIGKILL);
+}
+
+class CutSalvage : public HardStops {
+protected:
+    /// The store of a player with 777 stars, and writes in its log, of which some damage lets nothing read
+    /// or only the keys' index go astray.
+    void damageTheStore(bool nothingReads) {
+        plant("isFirstPlay", 1);
+        plant("luckystars", 777);
+        withoutGame([] {});
+        const std::string path = saves / "settings.db";
+        EXPECT_EXIT(
+            {
+                engine::Database store(path);
+                store.execute("INSERT INTO settings VALUES('last', 1)");
+                loseTheKeysOf(store, "settings");
+                std::raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        if (nothingReads) saves.write("settings.db", std::string(saves.read("settings.db").size(), 'x'));
+        setAside = {saves.path(), saves.read("settings.db"), saves.read("settings.db-wal"), !nothingReads};
+        ASSERT_FALSE(setAside.log.empty());
+    }
+
+    /// The damaged store as it was made, and nothing beside it.
+    void restore() {
+        for (const auto& entry : fs::directory_iterator(saves.path()))
+            if (entry.path().filename().string().starts_with("settings.db")) fs::remove(entry.path());
+        saves.write("settings.db", setAside.file);
+        saves.write("settings.db-wal", setAside.log);
+    }
+
+    /// Opens the store as the game does, stopping at the move `stop` of its salvage; false if it ran out.
+    bool openAndStopAt(int stop) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            engine::files::setWritablePath(saves.path().string());
+            movesLeft = stop;
+            engine::Database::beforeEachMove = checkAndMaybeStop;
+            engine::settings::getInt("luckystars");
+            engine::settings::close();
+            std::_Exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        return WIFSIGNALED(status);
+    }
+};
+
+TEST_F(CutSalvage, ASalvageStoppedAtAnyMoveIsFinishedAtTheNextStart) {
+    for (const bool nothingReads : {false, true}) {
+        SCOPED_TRACE(nothingReads ? "nothing reads" : "its rows read");
+        damageTheStore(nothingReads);
+        bool stopped = true;
+        for (int stop = 0; stopped && !HasFailure(); ++stop) {
+            SCOPED_TRACE(fmt::format("stopped before move {}", stop));
+            restore();
+            stopped = openAndStopAt(stop);
+            EXPECT_THAT(saves.read("wrong"), IsEmpty());
+            play([&](Player&) {
+                EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars) == 777, !nothingReads);
+                EXPECT_EQ(engine::settings::has("last"), !nothingReads) << "the write in its log";
+            });
+            EXPECT_TRUE(saves.read("settings.db.corrupt") == setAside.file);
+            EXPECT_TRUE(saves.read("settings.db.corrupt-wal") == setAside.log) << "the aside has its log";
+            EXPECT_FALSE(saves.has("settings.db.corrupt2")) << "it is set aside once";
+            EXPECT_FALSE(saves.has("settings.db.new"));
+        }
+        EXPECT_FALSE(stopped) << "the salvage ends";
+    }
 }
 
 /// Where the game cannot write. It logs why, plays on, keeps the old saves, and loads them next time.
