@@ -1,6 +1,7 @@
 #include "desktop/window/GameWindow.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "desktop/Display.h"
 #include "desktop/Refusal.h"
 #include "desktop/Signals.h"
+#include "desktop/Words.h"
 #include "desktop/host/Logging.h"
 #include "desktop/window/Letterbox.h"
 #include "engine/audio/Audio.h"
@@ -49,6 +51,23 @@ void dress(SDL_Window* window) {
     SDL_StopTextInput();
 }
 
+/// The graphics driver needs this much room to start; where it has not got it, SDL's complaint is of
+/// some device or resource and does not say that it is memory.
+constexpr std::size_t kRoomForGraphics = std::size_t{512} << 20;
+
+bool hasRoomForGraphics() {
+    void* room = mmap(nullptr, kRoomForGraphics, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    munmap(room, kRoomForGraphics);
+    return true;
+}
+
+std::string whyNoWindow(DeviceLanguage language) {
+    if (!hasRoomForGraphics()) return say(language, Words::NoMemoryForWindow);
+    return say(language, Words::CannotOpenWindow, SDL_GetError());
+}
+
 bool isPlayersDoing(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -78,7 +97,7 @@ bool GameWindow::play(const Options& options) {
                        .release()
                  : nullptr;
     if (!window) {
-        refuse(Program::Game, {fmt::format("cannot open a window: {}", SDL_GetError())});
+        refuse(Program::Game, {whyNoWindow(options.language)});
         return false;
     }
     dress(window->handle());

@@ -13,6 +13,7 @@
 
 #include "desktop/Options.h"
 #include "tests/host/Program.h"
+#include "tests/host/XServer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,10 +44,51 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailure) {
         {{"--assets", folder.path()}, "assets are not in"},
         {{"--data-dir", folder / "file"}, "cannot write to the data folder"},
         {{"--data-dir", folder / "file/below"}, "cannot write to the data folder"},
+        {{"--data-dir", folder / "locked"}, "cannot open the lock file " + folder / "locked/.lock"},
+        {{"--data-dir", ""}, "the name of the data folder is empty"},
     };
+    std::filesystem::create_directories(folder / "locked/.lock");
     for (const char* name : {"kelvara", "kelvara-drive"}) {
         for (const auto& [arguments, complaint] : cases) expectRefusal({name, arguments}, complaint);
     }
+}
+
+TEST(CommandLine, ARefusalIsInThePlayersLanguage) {
+    const TempFolder folder;
+    Program first("kelvara-drive", {"--data-dir", folder.path()});
+    ASSERT_EQ(first.ask("wait 0"), "{}");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"zh_CN.UTF-8", "已有另一个游戏正在使用 " + folder.path().string()},
+        {"zh_TW.UTF-8", "已有另一個遊戲正在使用 " + folder.path().string()},
+        {"en_GB.UTF-8", "another copy is already running on " + folder.path().string()},
+    };
+    for (const auto& [locale, complaint] : cases) {
+        expectRefusal({"kelvara", {"--data-dir", folder.path()}, {{"LC_ALL", locale}}}, complaint);
+    }
+    folder.write("file", "not a folder");
+    expectRefusal({"kelvara", {"--data-dir", folder / "file"}, {{"LC_ALL", "zh_TW"}}}, "無法寫入資料夾");
+}
+
+TEST(CommandLine, AFolderThePlayerMayNotWriteIsRefusedForWantOfPermission) {
+    if (geteuid() != 0) GTEST_SKIP() << "becoming another user takes root";
+    constexpr uid_t kNobody = 65'534;
+    const TempFolder folder;
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                           std::filesystem::perms::others_exec);
+    std::filesystem::create_directory(folder / "lock");
+    folder.write("lock/.lock", "");
+    std::filesystem::permissions(folder / "lock", std::filesystem::perms::all);
+    std::filesystem::permissions(folder / "lock/.lock", std::filesystem::perms::none);
+    const auto asNobody = [] { EXPECT_EQ(setuid(kNobody), 0); };
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {folder.path(), "cannot write to the data folder " + folder.path().string() + ": permission denied"},
+        {folder / "below", "cannot write to the data folder " + folder / "below" + ": permission denied"},
+        {folder / "lock", "cannot open the lock file " + folder / "lock/.lock" + ": permission denied"},
+    };
+    for (const auto& [data, complaint] : cases)
+        expectRefusal({"kelvara-drive", {"--data-dir", data}, {}, asNobody}, complaint);
 }
 
 TEST(CommandLine, APlainStartWithNoSoundCardOrDisplayShowsTheGamesOwnErrorsAlone) {
@@ -221,6 +263,45 @@ TEST(CommandLine, ARefusalGoesToStandardErrorAndTheGameLooksForADisplayToShowItO
                       "another copy is already running");
         EXPECT_EQ(display.callers() > 0, looks);
     }
+}
+
+/// As on a desktop: a display, and no message bus to start on it.
+Program::Environment onDisplay(const XServer& display, const TempFolder& runtime) {
+    return {{"SDL_VIDEODRIVER", std::nullopt},
+            {"DISPLAY", display.name()},
+            {"WAYLAND_DISPLAY", std::nullopt},
+            {"XDG_RUNTIME_DIR", runtime.path()},
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime / "bus")}};
+}
+
+/// True once `holds` does, false if it never did within ten seconds.
+template <class Condition>
+bool eventually(Condition holds) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(CommandLine, ARefusalsBoxGoesWithTheGameOnAClosingSignal) {
+    XServer display;
+    ASSERT_FALSE(display.name().empty()) << "no virtual display";
+    const TempFolder folder;
+    const TempFolder runtime;
+    Program first("kelvara-drive", {"--data-dir", folder.path()});
+    ASSERT_EQ(first.ask("wait 0"), "{}");
+    Program second("kelvara", {"--data-dir", folder.path()}, onDisplay(display, runtime));
+    ASSERT_TRUE(eventually([&] { return !display.windows().empty(); })) << "no box";
+    second.signal(SIGTERM);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(eventually([&] { return display.windows().empty(); }));
+    // The watch of a stuck program would have ended it only after some seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    display.kill();
+    const auto outcome = second.finish();
+    EXPECT_THAT(outcome.errors, HasSubstr("another copy is already running"));
+    EXPECT_EQ(outcome.status, EXIT_FAILURE);
 }
 
 desktop::Options optionsWith(const char* variable, const char* value) {
