@@ -7,6 +7,7 @@
 
 #include "app/Prelude.h"
 #include "desktop/Display.h"
+#include "desktop/DisplayLoss.h"
 #include "desktop/Refusal.h"
 #include "desktop/Signals.h"
 #include "desktop/Words.h"
@@ -110,6 +111,7 @@ GameWindow::GameWindow(const Options& options, PixelSize frame, const GlWindow& 
     : window_(window), frame_(frame), host_(options, frame, {}) {}
 
 void GameWindow::run() {
+    closeOnDisplayLoss(window_.handle(), [this] { host_.close(); });
     while (!closed_ && !closingSignalCaught() && !host_.wantsToQuit()) {
         if (host_.isInBackground()) {
             std::this_thread::sleep_for(kDoze);
@@ -131,6 +133,8 @@ void GameWindow::showFrame() {
     if (!changes) return;
     GlDevice::get().upload(canvas);
     GlDevice::get().draw(canvas, viewport, *changes);
+    // The drawing library, writing to a display that is gone, would go on for half a minute.
+    closeIfDisplayLost();
     SDL_GL_SwapWindow(window_.handle());
 }
 
@@ -139,6 +143,7 @@ void GameWindow::handle(const SDL_Event& event) {
     if (isPlayersDoing(event)) redraws_.hurry();
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
+        case SDL_SYSWMEVENT: closed_ = closed_ || isWindowLost(event); break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_MOUSEMOTION: host_.pointer().move(framePixel(event.motion.x, event.motion.y)); break;

@@ -304,6 +304,25 @@ TEST(CommandLine, ARefusalsBoxGoesWithTheGameOnAClosingSignal) {
     EXPECT_EQ(outcome.status, EXIT_FAILURE);
 }
 
+TEST(CommandLine, LosingTheDisplayOrTheWindowSavesTheGameAndSucceeds) {
+    for (const bool serverEnds : {true, false}) {
+        SCOPED_TRACE(serverEnds ? "the server ends" : "another client destroys the window");
+        XServer display;
+        ASSERT_FALSE(display.name().empty()) << "no virtual display";
+        const TempFolder saves;
+        const TempFolder runtime;
+        Program game("kelvara", {"--data-dir", saves.path(), "--size", "160x240", "--verbose"},
+                     onDisplay(display, runtime));
+        ASSERT_TRUE(game.awaitLog("init finish"));
+        // Written as the game goes to the background.
+        ASSERT_FALSE(saves.has("advManager.json"));
+        serverEnds ? display.kill() : display.destroyWindows();
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_TRUE(saves.has("advManager.json"));
+    }
+}
+
 desktop::Options optionsWith(const char* variable, const char* value) {
     setenv(variable, value, 1);
     const char* name = "kelvara";
