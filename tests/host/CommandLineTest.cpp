@@ -131,6 +131,24 @@ TEST(CommandLine, UnderALimitOnTheSizeOfFilesTheGameStartsWithItsSoundTellsThePl
     EXPECT_EQ(game.finish().status, 0);
 }
 
+TEST(CommandLine, UnderALimitOnAddressSpaceTheGamePlaysAndClosesInOrder) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the checkers reserve more address space than such a limit leaves";
+#endif
+    for (const rlim_t mebibytes : {1024, 2048}) {
+        SCOPED_TRACE(mebibytes);
+        const TempFolder saves;
+        Program game("kelvara", {"--data-dir", saves.path(), "--verbose"}, {}, [=] {
+            const rlimit room{mebibytes << 20, mebibytes << 20};
+            setrlimit(RLIMIT_AS, &room);
+        });
+        ASSERT_TRUE(game.awaitLog("init finish"));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.finish().status, 0);
+        EXPECT_TRUE(saves.has("advManager.json"));
+    }
+}
+
 TEST(CommandLine, HelpAndVersionSucceed) {
     for (const auto& [option, text] :
          {std::pair{"--help", "--no-videos"}, std::pair{"--version", "kelvara 1."}}) {
