@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "desktop/Folders.h"
+#include "desktop/Limits.h"
 #include "desktop/Signals.h"
 #include "desktop/Words.h"
 #include "desktop/host/Logging.h"
@@ -27,8 +28,9 @@ int play(const desktop::Options& options) try {
     desktop::catchClosingSignals();
     // A refusal's box would have the windowing libraries say their piece on standard error.
     desktop::startLogging(options);
-    if (const auto refusal = desktop::openFolders(options))
-        return desktop::refuse(desktop::Program::Game, *refusal);
+    auto refusal = desktop::fitOpenFiles(options.language);
+    if (!refusal) refusal = desktop::openFolders(options);
+    if (refusal) return desktop::refuse(desktop::Program::Game, *refusal);
     return desktop::GameWindow::play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     return desktop::refuse(desktop::Program::Game, explained(options.language, error));

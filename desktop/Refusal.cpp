@@ -60,21 +60,41 @@ std::vector<Piece> piecesOf(std::string_view words) {
     return pieces;
 }
 
-/// Shown by a process of its own, so that a closing signal can take it away with the game, and with any
-/// process that the windowing library starts for it.
-void showBox(const std::string& text) {
+/// Shown by a process of its own, so that the box can go with the game, and with it any process that the
+/// windowing library starts for it: they are a group of their own, named by the number answered.
+pid_t openBox(const std::string& text) {
     const pid_t box = fork();
     if (box == 0) {
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvara", text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvara", wrapped(text).c_str(), nullptr);
         _exit(EXIT_SUCCESS);
     }
+    if (box > 0) setpgid(box, box);
+    return box;
+}
+
+void closeBox(pid_t box) {
+    kill(-box, SIGKILL);
+    waitpid(box, nullptr, 0);
+}
+
+std::vector<pid_t>& boxesBeside() {
+    static std::vector<pid_t> open;
+    return open;
+}
+
+void closeBoxesBeside() {
+    for (const pid_t box : boxesBeside()) closeBox(box);
+}
+
+/// Waits for the player to close it, unless a closing signal comes first.
+void showBox(const std::string& text) {
+    const pid_t box = openBox(text);
     if (box < 0) return;
-    setpgid(box, box);
     while (waitpid(box, nullptr, WNOHANG) == 0) {
-        if (closingSignalCaught()) kill(-box, SIGKILL);
+        if (closingSignalCaught()) closeBox(box);
         std::this_thread::sleep_for(kLookForSignal);
     }
 }
@@ -103,9 +123,16 @@ int refuse(Program program, const Refusal& refusal) {
     engine::logError("kelvara: {}", refusal.words);
     if (program == Program::Driver) return EXIT_FAILURE;
     const bool startsVideo = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-    if ((!startsVideo || startVideo()) && showsWindows()) showBox(wrapped(refusal.words));
+    if ((!startsVideo || startVideo()) && showsWindows()) showBox(refusal.words);
     if (startsVideo) SDL_Quit();
     return EXIT_FAILURE;
+}
+
+void tell(const std::string& words) {
+    engine::logError("kelvara: {}", words);
+    if (!showsWindows()) return;
+    if (boxesBeside().empty()) std::atexit(closeBoxesBeside);
+    if (const pid_t box = openBox(words); box > 0) boxesBeside().push_back(box);
 }
 
 }  // namespace desktop

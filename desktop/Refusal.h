@@ -17,6 +17,10 @@ struct Refusal {
 /// when the player closes it, or with the game on a closing signal. Answers the status to exit with.
 int refuse(Program program, const Refusal& refusal);
 
+/// Writes the words to standard error and shows them in a box beside the game, which goes on. The box goes
+/// when the player closes it, or when the game ends.
+void tell(const std::string& words);
+
 /// The box is as wide as its longest line and does not wrap them itself: the words broken into lines of at
 /// most `kBoxColumns`, at spaces, or between any two Chinese characters (which take two columns each).
 /// A word longer than a line has one to itself.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <sys/mman.h>
 
+#include <fmt/ranges.h>
+
 #include <thread>
 
 #include "app/Prelude.h"
@@ -21,6 +23,8 @@ namespace desktop {
 namespace {
 
 constexpr PixelSize kSmallestWindow{160, 160};
+/// The box names no more of the files that are missing or damaged.
+constexpr std::size_t kDamageNamed = 4;
 constexpr int kRoomForTitleBar = 64;
 /// How often a minimised window wakes to see whether it is shown again or a signal has come. It sleeps in
 /// between: without a display server to wait on, SDL would look for events every millisecond.
@@ -108,7 +112,7 @@ bool GameWindow::play(const Options& options) {
 }
 
 GameWindow::GameWindow(const Options& options, PixelSize frame, const GlWindow& window)
-    : window_(window), frame_(frame), host_(options, frame, {}) {}
+    : window_(window), frame_(frame), host_(options, frame, {}), language_(options.language) {}
 
 void GameWindow::run() {
     closeOnDisplayLoss(window_.handle(), [this] { host_.close(); });
@@ -121,7 +125,21 @@ void GameWindow::run() {
         }
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         if (!host_.isInBackground()) showFrame();
+        tellOfDamage();
     }
+}
+
+/// Once in a run. Without a word the player would see only a screen that lacks something, or a board with no
+/// stars; the names are on standard error one by one as they are found missing.
+void GameWindow::tellOfDamage() {
+    if (damageTold_) return;
+    const std::vector<std::string> missing = missingResources();
+    if (missing.empty()) return;
+    damageTold_ = true;
+    const std::size_t named = std::min(missing.size(), kDamageNamed);
+    std::string names = fmt::format("{}", fmt::join(missing.begin(), missing.begin() + named, ", "));
+    if (named < missing.size()) names += ", …";
+    tell(say(language_, Words::DamagedAssets, names));
 }
 
 /// The frame is recorded at every step, but drawn only when it shows something new.

@@ -149,6 +149,24 @@ TEST(CommandLine, UnderALimitOnAddressSpaceTheGamePlaysAndClosesInOrder) {
     }
 }
 
+TEST(CommandLine, UnderALimitOnOpenFilesTheGameRaisesItOrSaysWhatIsShort) {
+    const TempFolder saves;
+    const auto limited = [](rlim_t soft, rlim_t hard) {
+        return [=] {
+            const rlimit files{soft, hard};
+            setrlimit(RLIMIT_NOFILE, &files);
+        };
+    };
+    for (const char* name : {"kelvara", "kelvara-drive"}) {
+        expectRefusal({name, {"--data-dir", saves.path()}, {{"LC_ALL", "zh_TW"}}, limited(8, 8)},
+                      "遊戲可以同時開啟的檔案太少：最多 8 個");
+    }
+    Program driver("kelvara-drive", {"--data-dir", saves.path()}, {}, limited(8, 4096));
+    EXPECT_EQ(driver.ask("wait 2"), "{}");
+    driver.closeInput();
+    EXPECT_EQ(driver.finish().errors, "");
+}
+
 TEST(CommandLine, HelpAndVersionSucceed) {
     for (const auto& [option, text] :
          {std::pair{"--help", "--no-videos"}, std::pair{"--version", "kelvara 1."}}) {
@@ -338,6 +356,33 @@ TEST(CommandLine, LosingTheDisplayOrTheWindowSavesTheGameAndSucceeds) {
         const auto outcome = game.finish();
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_TRUE(saves.has("advManager.json"));
+    }
+}
+
+TEST(CommandLine, DamagedAssetsAreToldInABoxBesideTheGame) {
+    const std::string name = "Images-android/menu_start_en.png";
+    const std::vector<std::function<void(const std::filesystem::path&)>> damages{
+        [](const auto& file) { std::filesystem::remove(file); },
+        [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
+    };
+    for (const auto& damage : damages) {
+        XServer display;
+        ASSERT_FALSE(display.name().empty()) << "no virtual display";
+        const TempFolder saves;
+        const TempFolder runtime;
+        const TempFolder assets;
+        std::filesystem::copy(std::filesystem::canonical(desktop::bundledAssetFolder()), assets.path(),
+                              std::filesystem::copy_options::recursive);
+        damage(assets / name);
+        Program game("kelvara", {"--data-dir", saves.path(), "--assets", assets.path(), "--size", "160x240"},
+                     onDisplay(display, runtime));
+        // The game's window, and the box.
+        EXPECT_TRUE(eventually([&] { return display.windows().size() >= 2; }));
+        game.signal(SIGTERM);
+        EXPECT_TRUE(eventually([&] { return display.windows().empty(); }));
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.errors, HasSubstr("some of the game's files are missing or damaged: " + name));
     }
 }
 

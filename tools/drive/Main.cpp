@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "desktop/Folders.h"
+#include "desktop/Limits.h"
 #include "desktop/Signals.h"
 #include "tools/drive/Protocol.h"
 
@@ -12,8 +13,9 @@ int main(int argc, char** argv) try {
     const auto* options = std::get_if<desktop::Options>(&parsed);
     if (!options) return std::get<int>(parsed);
     desktop::catchClosingSignals();
-    if (const auto refusal = desktop::openFolders(*options))
-        return desktop::refuse(desktop::Program::Driver, *refusal);
+    auto refusal = desktop::fitOpenFiles(options->language);
+    if (!refusal) refusal = desktop::openFolders(*options);
+    if (refusal) return desktop::refuse(desktop::Program::Driver, *refusal);
 
     drive::Driver driver(*options);
     drive::Protocol protocol(driver);
