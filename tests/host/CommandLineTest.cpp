@@ -208,15 +208,19 @@ Program::Outcome startWithNoCommands(const std::filesystem::path& folder) {
 
 TEST(CommandLine, ADataFolderWithALongPathKeepsEverySaveOrIsRefusedAsTooLong) {
     const TempFolder base;
-    for (const std::size_t length : {440, 470, 480, 500, 1000, 5000}) {
+    // The longest that leaves room for the stores' names and their side files is 472 bytes.
+    const std::vector<std::pair<std::size_t, bool>> cases{
+        {440, true}, {472, true}, {473, false}, {1000, false}, {5000, false}};
+    for (const auto& [length, plays] : cases) {
         SCOPED_TRACE(length);
         const auto folder = folderOfLength(base.path(), length);
         ASSERT_EQ(folder.string().size(), length);
-        if (const auto refused = startWithNoCommands(folder); refused.status != 0) {
+        if (!plays) {
+            const auto refused = startWithNoCommands(folder);
+            EXPECT_NE(refused.status, 0);
             EXPECT_THAT(refused.errors, HasSubstr("is too long"));
             continue;
         }
-        EXPECT_LT(length, 1000) << "no store can be opened there";
         Program driver("kelvara-drive", {"--data-dir", folder});
         EXPECT_EQ(driver.ask("wait 2"), "{}");
         EXPECT_EQ(driver.ask("background"), "{}");
@@ -407,6 +411,10 @@ TEST(CommandLine, TheLanguageAndTheDataFolderFollowTheEnvironment) {
         ASSERT_NE(user, nullptr);
         const std::filesystem::path home = user->pw_dir;
         EXPECT_EQ(optionsWith("XDG_DATA_HOME", "").dataFolder, home / ".local/share/kelvara");
+        // A relative one would put the saves wherever the game was started from.
+        setenv("HOME", "vega", 1);
+        EXPECT_EQ(optionsWith("XDG_DATA_HOME", "").dataFolder, home / ".local/share/kelvara");
+        EXPECT_EQ(optionsWith("XDG_DATA_HOME", "data").dataFolder, home / ".local/share/kelvara");
     });
 }
 
