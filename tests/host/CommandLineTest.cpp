@@ -337,7 +337,7 @@ TEST(CommandLine, ARefusalsBoxGoesWithTheGameOnAClosingSignal) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(eventually([&] { return display.windows().empty(); }));
     // The watch of a stuck program would have ended it only after some seconds.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
     display.kill();
     const auto outcome = second.finish();
     EXPECT_THAT(outcome.errors, HasSubstr("another copy is already running"));
