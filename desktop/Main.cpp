@@ -39,6 +39,7 @@ int play(const desktop::Options& options) try {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    if (desktop::isBoxOnly()) return EXIT_SUCCESS;
     desktop::ignoreFileSizeLimit();
     const auto parsed = desktop::parseOptions(desktop::Program::Game, argc, argv);
     const auto* options = std::get_if<desktop::Options>(&parsed);

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "desktop/Display.h"
+#include "desktop/MessageBox.h"
 #include "desktop/Signals.h"
 #include "engine/core/Log.h"
 
 namespace desktop {
 namespace {
 
+/// Holds the words of a box for the process that is to show it.
+constexpr const char* kBoxWords = "KELVARA_BOX_WORDS";
 /// How often a box's waiting looks for a closing signal.
 constexpr auto kLookForSignal = std::chrono::milliseconds(50);
 constexpr unsigned kFirstWide = 0x2E80;  ///< From here on characters are of East Asian scripts.
@@ -60,16 +63,17 @@ std::vector<Piece> piecesOf(std::string_view words) {
     return pieces;
 }
 
-/// Shown by a process of its own, so that the box can go with the game, and with it any process that the
-/// windowing library starts for it: they are a group of their own, named by the number answered.
+/// Shown by a process of its own, the program started anew, so that the box can go with the game, and with it
+/// anything that the windowing library starts for it: they are a group of their own, named by the number
+/// answered. A copy made by fork alone would share the game's connection to the display.
 pid_t openBox(const std::string& text) {
     const pid_t box = fork();
     if (box == 0) {
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvara", wrapped(text).c_str(), nullptr);
-        _exit(EXIT_SUCCESS);
+        setenv(kBoxWords, text.c_str(), 1);
+        execl("/proc/self/exe", "kelvara", nullptr);
+        _exit(EXIT_FAILURE);
     }
     if (box > 0) setpgid(box, box);
     return box;
@@ -126,6 +130,14 @@ int refuse(Program program, const Refusal& refusal) {
     if ((!startsVideo || startVideo()) && showsWindows()) showBox(refusal.words);
     if (startsVideo) SDL_Quit();
     return EXIT_FAILURE;
+}
+
+bool isBoxOnly() {
+    const char* words = std::getenv(kBoxWords);
+    if (!words) return false;
+    if (startVideo()) showMessageBox(wrapped(words));
+    SDL_Quit();
+    return true;
 }
 
 void tell(const std::string& words) {

@@ -21,6 +21,9 @@ int refuse(Program program, const Refusal& refusal);
 /// when the player closes it, or when the game ends.
 void tell(const std::string& words);
 
+/// In the process that the game starts to show a box: shows it until the player closes it, and answers true.
+bool isBoxOnly();
+
 /// The box is as wide as its longest line and does not wrap them itself: the words broken into lines of at
 /// most `kBoxColumns`, at spaces, or between any two Chinese characters (which take two columns each).
 /// A word longer than a line has one to itself.
