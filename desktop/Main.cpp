@@ -41,6 +41,7 @@ int play(const desktop::Options& options) try {
 int main(int argc, char** argv) try {
     if (desktop::isBoxOnly()) return EXIT_SUCCESS;
     desktop::ignoreFileSizeLimit();
+    desktop::fitToAddressSpace();
     const auto parsed = desktop::parseOptions(desktop::Program::Game, argc, argv);
     const auto* options = std::get_if<desktop::Options>(&parsed);
     return options ? play(*options) : std::get<int>(parsed);

@@ -135,7 +135,7 @@ TEST(CommandLine, UnderALimitOnAddressSpaceTheGamePlaysAndClosesInOrder) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the checkers reserve more address space than such a limit leaves";
 #endif
-    for (const rlim_t mebibytes : {1024, 2048}) {
+    for (const rlim_t mebibytes : {512, 1024, 2048}) {
         SCOPED_TRACE(mebibytes);
         const TempFolder saves;
         Program game("kelvara", {"--data-dir", saves.path(), "--verbose"}, {}, [=] {

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) try {
     desktop::ignoreFileSizeLimit();
+    desktop::fitToAddressSpace();
     const auto parsed = desktop::parseOptions(desktop::Program::Driver, argc, argv);
     const auto* options = std::get_if<desktop::Options>(&parsed);
     if (!options) return std::get<int>(parsed);
