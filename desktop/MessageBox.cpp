@@ -8,7 +8,8 @@
 namespace desktop {
 namespace {
 
-constexpr const char* kFont = "Sans 11";
+/// The game's own letters.
+constexpr const char* kFont = "Dosis, WenQuanYi Micro Hei 12";
 constexpr int kMargin = 24;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 32;
