@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/Version.h"
+#include "desktop/Words.h"
 #include "engine/core/Log.h"
 
 namespace desktop {
@@ -91,7 +92,12 @@ void declareOptions(CLI::App& app, Options& options) {
            "The language, if not that of the locale")
         ->check(CLI::IsMember({"en", "zh-CN", "zh-TW"}))
         ->option_text("en|zh-CN|zh-TW");
-    app.add_option("--data-dir", options.dataFolder, "Where saves go")->option_text("DIR");
+    // An empty name is a mistake of the one who gave it, not a want of a home.
+    app.add_option("--data-dir", options.dataFolder, "Where saves go")
+        ->check([&options](const std::string& name) {
+            return name.empty() ? say(options.language, Words::EmptyDataFolder) : std::string();
+        })
+        ->option_text("DIR");
     app.add_option("--assets", options.assetFolder, "Where pictures, sounds and texts are")
         ->option_text("DIR");
     app.add_flag_callback(

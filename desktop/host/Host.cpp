@@ -24,7 +24,8 @@ Host::Host(const Options& options, PixelSize frame, Listener listener)
     MainLayer::setMessage(kReplyVideoOffers);
 }
 
-Host::~Host() {
+void Host::close() {
+    if (std::exchange(closed_, true)) return;
     enterBackground();
     cancelJobs();
     director().end();

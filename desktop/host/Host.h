@@ -20,7 +20,7 @@ public:
 
     Host(const Options& options, PixelSize frame, Listener listener);
     /// Goes to the background, which saves, and ends the game.
-    ~Host();
+    ~Host() { close(); }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -32,6 +32,10 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return inBackground_; }
+
+    /// Ends the game as the destructor does, for a process that must end before the destructor can run.
+    /// Done again, it does nothing.
+    void close();
 
     /// The player has confirmed the game's exit question.
     bool wantsToQuit() const { return wantsToQuit_; }
@@ -46,6 +50,7 @@ private:
     Pointer pointer_;
     bool inBackground_ = false;
     bool wantsToQuit_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace desktop

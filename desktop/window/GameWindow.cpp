@@ -1,13 +1,18 @@
 #include "desktop/window/GameWindow.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
+
+#include <fmt/ranges.h>
 
 #include <thread>
 
 #include "app/Prelude.h"
 #include "desktop/Display.h"
+#include "desktop/DisplayLoss.h"
 #include "desktop/Refusal.h"
 #include "desktop/Signals.h"
+#include "desktop/Words.h"
 #include "desktop/host/Logging.h"
 #include "desktop/window/Letterbox.h"
 #include "engine/audio/Audio.h"
@@ -18,6 +23,8 @@ namespace desktop {
 namespace {
 
 constexpr PixelSize kSmallestWindow{160, 160};
+/// The box names no more of the files that are missing or damaged.
+constexpr std::size_t kDamageNamed = 4;
 constexpr int kRoomForTitleBar = 64;
 /// How often a minimised window wakes to see whether it is shown again or a signal has come. It sleeps in
 /// between: without a display server to wait on, SDL would look for events every millisecond.
@@ -49,6 +56,23 @@ void dress(SDL_Window* window) {
     SDL_StopTextInput();
 }
 
+/// The graphics driver needs this much room to start; where it has not got it, SDL's complaint is of
+/// some device or resource and does not say that it is memory.
+constexpr std::size_t kRoomForGraphics = std::size_t{512} << 20;
+
+bool hasRoomForGraphics() {
+    void* room = mmap(nullptr, kRoomForGraphics, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    munmap(room, kRoomForGraphics);
+    return true;
+}
+
+std::string whyNoWindow(DeviceLanguage language) {
+    if (!hasRoomForGraphics()) return say(language, Words::NoMemoryForWindow);
+    return say(language, Words::CannotOpenWindow, SDL_GetError());
+}
+
 bool isPlayersDoing(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -78,7 +102,7 @@ bool GameWindow::play(const Options& options) {
                        .release()
                  : nullptr;
     if (!window) {
-        refuse(Program::Game, {fmt::format("cannot open a window: {}", SDL_GetError())});
+        refuse(Program::Game, {whyNoWindow(options.language)});
         return false;
     }
     dress(window->handle());
@@ -88,9 +112,10 @@ bool GameWindow::play(const Options& options) {
 }
 
 GameWindow::GameWindow(const Options& options, PixelSize frame, const GlWindow& window)
-    : window_(window), frame_(frame), host_(options, frame, {}) {}
+    : window_(window), frame_(frame), host_(options, frame, {}), language_(options.language) {}
 
 void GameWindow::run() {
+    closeOnDisplayLoss(window_.handle(), [this] { host_.close(); });
     while (!closed_ && !closingSignalCaught() && !host_.wantsToQuit()) {
         if (host_.isInBackground()) {
             std::this_thread::sleep_for(kDoze);
@@ -100,7 +125,21 @@ void GameWindow::run() {
         }
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         if (!host_.isInBackground()) showFrame();
+        tellOfDamage();
     }
+}
+
+/// Once in a run. Without a word the player would see only a screen that lacks something, or a board with no
+/// stars; the names are on standard error one by one as they are found missing.
+void GameWindow::tellOfDamage() {
+    if (damageTold_) return;
+    const std::vector<std::string> missing = missingResources();
+    if (missing.empty()) return;
+    damageTold_ = true;
+    const std::size_t named = std::min(missing.size(), kDamageNamed);
+    std::string names = fmt::format("{}", fmt::join(missing.begin(), missing.begin() + named, ", "));
+    if (named < missing.size()) names += ", …";
+    tell(say(language_, Words::DamagedAssets, names));
 }
 
 /// The frame is recorded at every step, but drawn only when it shows something new.
@@ -112,6 +151,8 @@ void GameWindow::showFrame() {
     if (!changes) return;
     GlDevice::get().upload(canvas);
     GlDevice::get().draw(canvas, viewport, *changes);
+    // The drawing library, writing to a display that is gone, would go on for half a minute.
+    closeIfDisplayLost();
     SDL_GL_SwapWindow(window_.handle());
 }
 
@@ -120,6 +161,7 @@ void GameWindow::handle(const SDL_Event& event) {
     if (isPlayersDoing(event)) redraws_.hurry();
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
+        case SDL_SYSWMEVENT: closed_ = closed_ || isWindowLost(event); break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_MOUSEMOTION: host_.pointer().move(framePixel(event.motion.x, event.motion.y)); break;

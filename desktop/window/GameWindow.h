@@ -19,6 +19,7 @@ private:
 
     void run();
     void showFrame();
+    void tellOfDamage();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleButton(const SDL_MouseButtonEvent& event);
@@ -30,7 +31,9 @@ private:
     engine::StepPacer pacer_{engine::StepPacer::Clock::now()};
     Redraws redraws_;
     SurfaceMemory surface_;
+    engine::DeviceLanguage language_;
     bool closed_ = false;
+    bool damageTold_ = false;
 };
 
 }  // namespace desktop

@@ -56,9 +56,7 @@ void start(ALuint source, ALuint buffer) {
     alSourcePlay(source);
 }
 
-}  // namespace
-
-std::optional<DecodedSound> decode(std::string_view path) {
+std::optional<DecodedSound> decodeWhole(std::string_view path) {
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
         sf_open(files::fullPath(path).c_str(), SFM_READ, &info), sf_close);
@@ -68,6 +66,18 @@ std::optional<DecodedSound> decode(std::string_view path) {
     samples.resize(samples.size() - samples.size() % info.channels);
     if (samples.empty()) return std::nullopt;
     return DecodedSound{std::move(samples), info.channels, info.samplerate};
+}
+
+}  // namespace
+
+std::optional<DecodedSound> decode(std::string_view path) {
+    // On a worker as on the game thread, a sound for which memory runs short is one that does not load.
+    try {
+        return decodeWhole(path);
+    } catch (const std::bad_alloc&) {
+        logError("not enough memory to load the sound {}", path);
+        return std::nullopt;
+    }
 }
 
 std::unique_ptr<Mixer> Mixer::open(Output output) {

@@ -1,9 +1,11 @@
 #include "engine/net/Jobs.h"
 
 #include <map>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/GameThread.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -23,15 +25,31 @@ void finish(unsigned id) {
     if (const auto job = jobs().extract(id)) job.mapped().then();
 }
 
+/// No exception leaves a worker: it would end the program. Work that fails is logged, and its outcome applied
+/// all the same, with what the work had made of its result.
+void doWork(unsigned id, const std::function<void(std::stop_token)>& work, const std::stop_token& stop) {
+    try {
+        work(stop);
+    } catch (const std::exception& error) {
+        logError("a job failed: {}", error.what());
+    }
+    if (!stop.stop_requested()) postToGameThread([id] { finish(id); });
+}
+
 }  // namespace
 
 void runJob(std::function<void(std::stop_token)> work, std::function<void()> then) {
     static unsigned lastId = 0;
     const unsigned id = ++lastId;
-    jobs()[id] = {std::move(then), std::jthread([id, work = std::move(work)](std::stop_token stop) {
-                      work(stop);
-                      if (!stop.stop_requested()) postToGameThread([id] { finish(id); });
-                  })};
+    Worker& worker = jobs()[id];
+    worker.then = std::move(then);
+    try {
+        worker.thread = std::jthread([id, work](std::stop_token stop) { doWork(id, work, stop); });
+    } catch (const std::system_error& error) {
+        // Short of threads or of memory for one: the work is done here, at once.
+        logError("no thread for a job ({}): it is done on the game thread", error.what());
+        doWork(id, work, std::stop_token());
+    }
 }
 
 void awaitJobs() {

@@ -61,12 +61,23 @@ struct Picture {
     std::vector<Image> smaller;
 };
 
-std::optional<Picture> readPicture(const std::string& path) {
+std::optional<Picture> readWholePicture(const std::string& path) {
     const auto bytes = files::read(path);
     auto image = bytes ? decode(*bytes) : std::nullopt;
     if (!image) return std::nullopt;
     std::vector<Image> smaller = smallerLevels(*image);
     return Picture{std::move(*image), std::move(smaller)};
+}
+
+/// A picture for which memory runs short has failed to load, as one that is not there, on a worker as on the
+/// game thread: the game goes on without it.
+std::optional<Picture> readPicture(const std::string& path) {
+    try {
+        return readWholePicture(path);
+    } catch (const std::bad_alloc&) {
+        logError("not enough memory to load the picture {}", path);
+        return std::nullopt;
+    }
 }
 
 TexturePtr& cached(const std::string& path, Picture picture) {

@@ -13,6 +13,7 @@
 
 #include "desktop/Options.h"
 #include "tests/host/Program.h"
+#include "tests/host/XServer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,10 +44,51 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailure) {
         {{"--assets", folder.path()}, "assets are not in"},
         {{"--data-dir", folder / "file"}, "cannot write to the data folder"},
         {{"--data-dir", folder / "file/below"}, "cannot write to the data folder"},
+        {{"--data-dir", folder / "locked"}, "cannot open the lock file " + folder / "locked/.lock"},
+        {{"--data-dir", ""}, "the name of the data folder is empty"},
     };
+    std::filesystem::create_directories(folder / "locked/.lock");
     for (const char* name : {"kelvara", "kelvara-drive"}) {
         for (const auto& [arguments, complaint] : cases) expectRefusal({name, arguments}, complaint);
     }
+}
+
+TEST(CommandLine, ARefusalIsInThePlayersLanguage) {
+    const TempFolder folder;
+    Program first("kelvara-drive", {"--data-dir", folder.path()});
+    ASSERT_EQ(first.ask("wait 0"), "{}");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"zh_CN.UTF-8", "已有另一个游戏正在使用 " + folder.path().string()},
+        {"zh_TW.UTF-8", "已有另一個遊戲正在使用 " + folder.path().string()},
+        {"en_GB.UTF-8", "another copy is already running on " + folder.path().string()},
+    };
+    for (const auto& [locale, complaint] : cases) {
+        expectRefusal({"kelvara", {"--data-dir", folder.path()}, {{"LC_ALL", locale}}}, complaint);
+    }
+    folder.write("file", "not a folder");
+    expectRefusal({"kelvara", {"--data-dir", folder / "file"}, {{"LC_ALL", "zh_TW"}}}, "無法寫入資料夾");
+}
+
+TEST(CommandLine, AFolderThePlayerMayNotWriteIsRefusedForWantOfPermission) {
+    if (geteuid() != 0) GTEST_SKIP() << "becoming another user takes root";
+    constexpr uid_t kNobody = 65'534;
+    const TempFolder folder;
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                           std::filesystem::perms::others_exec);
+    std::filesystem::create_directory(folder / "lock");
+    folder.write("lock/.lock", "");
+    std::filesystem::permissions(folder / "lock", std::filesystem::perms::all);
+    std::filesystem::permissions(folder / "lock/.lock", std::filesystem::perms::none);
+    const auto asNobody = [] { EXPECT_EQ(setuid(kNobody), 0); };
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {folder.path(), "cannot write to the data folder " + folder.path().string() + ": permission denied"},
+        {folder / "below", "cannot write to the data folder " + folder / "below" + ": permission denied"},
+        {folder / "lock", "cannot open the lock file " + folder / "lock/.lock" + ": permission denied"},
+    };
+    for (const auto& [data, complaint] : cases)
+        expectRefusal({"kelvara-drive", {"--data-dir", data}, {}, asNobody}, complaint);
 }
 
 TEST(CommandLine, APlainStartWithNoSoundCardOrDisplayShowsTheGamesOwnErrorsAlone) {
@@ -87,6 +129,42 @@ TEST(CommandLine, UnderALimitOnTheSizeOfFilesTheGameStartsWithItsSoundTellsThePl
     EXPECT_TRUE(game.awaitLog("the player is told that the game cannot be saved"));
     game.signal(SIGTERM);
     EXPECT_EQ(game.finish().status, 0);
+}
+
+TEST(CommandLine, UnderALimitOnAddressSpaceTheGamePlaysAndClosesInOrder) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the checkers reserve more address space than such a limit leaves";
+#endif
+    for (const rlim_t mebibytes : {512, 1024, 2048}) {
+        SCOPED_TRACE(mebibytes);
+        const TempFolder saves;
+        Program game("kelvara", {"--data-dir", saves.path(), "--verbose"}, {}, [=] {
+            const rlimit room{mebibytes << 20, mebibytes << 20};
+            setrlimit(RLIMIT_AS, &room);
+        });
+        ASSERT_TRUE(game.awaitLog("init finish"));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.finish().status, 0);
+        EXPECT_TRUE(saves.has("advManager.json"));
+    }
+}
+
+TEST(CommandLine, UnderALimitOnOpenFilesTheGameRaisesItOrSaysWhatIsShort) {
+    const TempFolder saves;
+    const auto limited = [](rlim_t soft, rlim_t hard) {
+        return [=] {
+            const rlimit files{soft, hard};
+            setrlimit(RLIMIT_NOFILE, &files);
+        };
+    };
+    for (const char* name : {"kelvara", "kelvara-drive"}) {
+        expectRefusal({name, {"--data-dir", saves.path()}, {{"LC_ALL", "zh_TW"}}, limited(8, 8)},
+                      "遊戲可以同時開啟的檔案太少：最多 8 個");
+    }
+    Program driver("kelvara-drive", {"--data-dir", saves.path()}, {}, limited(8, 4096));
+    EXPECT_EQ(driver.ask("wait 2"), "{}");
+    driver.closeInput();
+    EXPECT_EQ(driver.finish().errors, "");
 }
 
 TEST(CommandLine, HelpAndVersionSucceed) {
@@ -130,15 +208,19 @@ Program::Outcome startWithNoCommands(const std::filesystem::path& folder) {
 
 TEST(CommandLine, ADataFolderWithALongPathKeepsEverySaveOrIsRefusedAsTooLong) {
     const TempFolder base;
-    for (const std::size_t length : {440, 470, 480, 500, 1000, 5000}) {
+    // The longest that leaves room for the stores' names and their side files is 472 bytes.
+    const std::vector<std::pair<std::size_t, bool>> cases{
+        {440, true}, {472, true}, {473, false}, {1000, false}, {5000, false}};
+    for (const auto& [length, plays] : cases) {
         SCOPED_TRACE(length);
         const auto folder = folderOfLength(base.path(), length);
         ASSERT_EQ(folder.string().size(), length);
-        if (const auto refused = startWithNoCommands(folder); refused.status != 0) {
+        if (!plays) {
+            const auto refused = startWithNoCommands(folder);
+            EXPECT_NE(refused.status, 0);
             EXPECT_THAT(refused.errors, HasSubstr("is too long"));
             continue;
         }
-        EXPECT_LT(length, 1000) << "no store can be opened there";
         Program driver("kelvara-drive", {"--data-dir", folder});
         EXPECT_EQ(driver.ask("wait 2"), "{}");
         EXPECT_EQ(driver.ask("background"), "{}");
@@ -223,6 +305,91 @@ TEST(CommandLine, ARefusalGoesToStandardErrorAndTheGameLooksForADisplayToShowItO
     }
 }
 
+/// As on a desktop: a display, and no message bus to start on it.
+Program::Environment onDisplay(const XServer& display, const TempFolder& runtime) {
+    return {{"SDL_VIDEODRIVER", std::nullopt},
+            {"DISPLAY", display.name()},
+            {"WAYLAND_DISPLAY", std::nullopt},
+            {"XDG_RUNTIME_DIR", runtime.path()},
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime / "bus")}};
+}
+
+/// True once `holds` does, false if it never did within ten seconds.
+template <class Condition>
+bool eventually(Condition holds) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(CommandLine, ARefusalsBoxGoesWithTheGameOnAClosingSignal) {
+    XServer display;
+    ASSERT_FALSE(display.name().empty()) << "no virtual display";
+    const TempFolder folder;
+    const TempFolder runtime;
+    Program first("kelvara-drive", {"--data-dir", folder.path()});
+    ASSERT_EQ(first.ask("wait 0"), "{}");
+    Program second("kelvara", {"--data-dir", folder.path()}, onDisplay(display, runtime));
+    ASSERT_TRUE(eventually([&] { return !display.windows().empty(); })) << "no box";
+    second.signal(SIGTERM);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(eventually([&] { return display.windows().empty(); }));
+    // The watch of a stuck program would have ended it only after some seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    display.kill();
+    const auto outcome = second.finish();
+    EXPECT_THAT(outcome.errors, HasSubstr("another copy is already running"));
+    EXPECT_EQ(outcome.status, EXIT_FAILURE);
+}
+
+TEST(CommandLine, LosingTheDisplayOrTheWindowSavesTheGameAndSucceeds) {
+    for (const bool serverEnds : {true, false}) {
+        SCOPED_TRACE(serverEnds ? "the server ends" : "another client destroys the window");
+        XServer display;
+        ASSERT_FALSE(display.name().empty()) << "no virtual display";
+        const TempFolder saves;
+        const TempFolder runtime;
+        Program game("kelvara", {"--data-dir", saves.path(), "--size", "160x240", "--verbose"},
+                     onDisplay(display, runtime));
+        ASSERT_TRUE(game.awaitLog("init finish"));
+        // Written as the game goes to the background.
+        ASSERT_FALSE(saves.has("advManager.json"));
+        serverEnds ? display.kill() : display.destroyWindows();
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_TRUE(saves.has("advManager.json"));
+    }
+}
+
+TEST(CommandLine, DamagedAssetsAreToldInABoxBesideTheGame) {
+    const std::string name = "Images-android/menu_start_en.png";
+    const std::vector<std::function<void(const std::filesystem::path&)>> damages{
+        [](const auto& file) { std::filesystem::remove(file); },
+        [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
+    };
+    for (const auto& damage : damages) {
+        XServer display;
+        ASSERT_FALSE(display.name().empty()) << "no virtual display";
+        const TempFolder saves;
+        const TempFolder runtime;
+        const TempFolder assets;
+        std::filesystem::copy(std::filesystem::canonical(desktop::bundledAssetFolder()), assets.path(),
+                              std::filesystem::copy_options::recursive);
+        damage(assets / name);
+        Program game("kelvara", {"--data-dir", saves.path(), "--assets", assets.path(), "--size", "160x240"},
+                     onDisplay(display, runtime));
+        // The game's window, and the box.
+        EXPECT_TRUE(eventually([&] { return display.windows().size() >= 2; }));
+        game.signal(SIGTERM);
+        EXPECT_TRUE(eventually([&] { return display.windows().empty(); }));
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.errors, HasSubstr("some of the game's files are missing or damaged: " + name));
+    }
+}
+
 desktop::Options optionsWith(const char* variable, const char* value) {
     setenv(variable, value, 1);
     const char* name = "kelvara";
@@ -244,6 +411,10 @@ TEST(CommandLine, TheLanguageAndTheDataFolderFollowTheEnvironment) {
         ASSERT_NE(user, nullptr);
         const std::filesystem::path home = user->pw_dir;
         EXPECT_EQ(optionsWith("XDG_DATA_HOME", "").dataFolder, home / ".local/share/kelvara");
+        // A relative one would put the saves wherever the game was started from.
+        setenv("HOME", "vega", 1);
+        EXPECT_EQ(optionsWith("XDG_DATA_HOME", "").dataFolder, home / ".local/share/kelvara");
+        EXPECT_EQ(optionsWith("XDG_DATA_HOME", "data").dataFolder, home / ".local/share/kelvara");
     });
 }
 

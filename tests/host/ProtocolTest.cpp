@@ -182,6 +182,41 @@ TEST(Closing, ASignalEndsAStuckFrameAfterAFewSecondsAndASecondSignalAtOnce) {
     EXPECT_LT(*twice, seconds(2));
 }
 
+TEST(Closing, OnlyTheWatchsOwnAlarmEndsTheProgram) {
+    using namespace std::chrono_literals;
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        desktop::catchClosingSignals();
+        // Set by some library of its own accord.
+        alarm(1);
+        close(ready[1]);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char none = 0;
+    EXPECT_EQ(read(ready[0], &none, 1), 0);
+    close(ready[0]);
+    const auto alive = [&] { return waitpid(child, nullptr, WNOHANG) == 0; };
+    kill(child, SIGALRM);
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(alive()) << "an alarm before any closing signal";
+    kill(child, SIGTERM);
+    std::this_thread::sleep_for(1s);
+    kill(child, SIGALRM);
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(alive()) << "a stray alarm after a closing signal";
+    int status = 0;
+    for (int tries = 0; tries < 100 && waitpid(child, &status, WNOHANG) == 0; ++tries)
+        std::this_thread::sleep_for(100ms);
+    if (status == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "the watch itself: " << status;
+}
+
 TEST(Closing, TheWindowedGameRunsToTheMenuAndASignalClosesItInOrder) {
     const TempFolder saves;
     Program game("kelvara", {"--data-dir", saves.path(), "--size", "160x240", "--verbose"});
