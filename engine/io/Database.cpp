@@ -120,7 +120,8 @@ bool Database::isRefusedByTheDisk(int status) {
     }
 }
 
-Database::Database(std::string path) : path_(std::move(path)) {
+Database::Database(std::string path, std::vector<std::string> schema)
+    : path_(std::move(path)), schema_(std::move(schema)) {
     int status = open();
     if (isDamage(status)) status = recover();
     if (status == SQLITE_OK) return;
@@ -137,15 +138,6 @@ Database::Database(std::string path, Draft) : path_(std::move(path)) {
 
 Database::~Database() {
     if (wroteInBackground_) finishWrites();
-}
-
-void Database::moveAsideAndBeginAnew() {
-    const std::scoped_lock lock(mutex_);
-    if (!writable_) return;
-    connection_.reset();
-    const std::optional<std::string> aside = moveAside();
-    if (aside) logError("{} is kept as {} and begun anew", path_, *aside);
-    if (const int status = aside ? open() : leaveInPlace(); status != SQLITE_OK) reportCannotOpen(status);
 }
 
 int Database::recover() {
@@ -172,6 +164,7 @@ int Database::recover() {
 }
 
 void Database::reportSalvage(const Salvage& salvage, bool salvaged, const std::string& aside) const {
+    if (!salvaged || !salvage.whole) reportLostSave();
     if (!salvaged) {
         logError("{} is damaged, and nothing of it could be kept; it is kept as {} and begun anew", path_,
                  aside);
@@ -203,17 +196,21 @@ void Database::reportCannotOpen(int status) {
     if (isRefusedByTheDisk(status)) reportFailedWrite();
 }
 
-bool Database::createTables(const std::vector<std::string>& schema, const std::function<void()>& widen) {
+bool Database::createTables(const std::function<void()>& widen) {
     const std::scoped_lock lock(mutex_);
     if (!isOpen()) return false;
     // A table that could not be made, as on a full disk, is no sign of another shape.
-    if (!runAll(schema)) return false;
+    if (!runAll(schema_)) return false;
     if (widen) widen();
     Database expected(":memory:");
-    if (expected.runAll(schema) && hasTablesOf(expected)) return true;
+    if (expected.runAll(schema_) && hasTablesOf(expected)) return true;
     logError("{} holds tables of another shape", path_);
-    moveAsideAndBeginAnew();
-    return writable_ && runAll(schema);
+    if (!writable_) return false;
+    if (const int status = recover(); status != SQLITE_OK) {
+        reportCannotOpen(status);
+        return false;
+    }
+    return writable_ && runAll(schema_);
 }
 
 bool Database::runAll(const std::vector<std::string>& statements) {
@@ -312,7 +309,8 @@ bool Database::executeQuietly(std::string_view sql) {
 
 std::vector<SqlRow> Database::query(std::string_view sql, const std::vector<SqlValue>& values) {
     std::vector<SqlRow> rows;
-    if (!runAndReport(sql, values, &rows)) rows.clear();
+    // A store left as it was found may fail part way through its damage; the rows before it are its own.
+    if (!runAndReport(sql, values, &rows) && writable_) rows.clear();
     return rows;
 }
 

@@ -33,4 +33,8 @@ void reportUnreadableSave() {
     report(unreadableReported, SaveTrouble::Unreadable);
 }
 
+void reportLostSave() {
+    reportUnreadableSave();
+}
+
 }  // namespace engine

@@ -22,4 +22,7 @@ void reportFailedWrite();
 /// Called wherever a save that is there cannot be read, on any thread.
 void reportUnreadableSave();
 
+/// Called wherever something that was there could not be read whole and is kept aside, on any thread.
+void reportLostSave();
+
 }  // namespace engine
