@@ -21,7 +21,8 @@ void loseTheKeysOf(engine::Database& store, std::string_view table) {
     store.execute("PRAGMA writable_schema = ON");
     for (const auto& [index, root] : {std::pair{ours, theirRoot}, {theirs, ourRoot}})
         store.execute("UPDATE sqlite_master SET rootpage = ? WHERE name = ?", {root, index});
-    store.execute("PRAGMA writable_schema = OFF");
+    // From now on this connection, too, looks for the keys where they are not.
+    store.execute("PRAGMA writable_schema = RESET");
 }
 
 void rewriteTheSchema(engine::Database& store, std::string_view column, std::string_view from,
