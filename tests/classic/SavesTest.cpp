@@ -421,6 +421,8 @@ TEST_F(ClassicSaves, ARuinedDatabaseCostsOnlyTheCounters) {
     saves.write("classics.db-wal", "");
     saves.write("classics.db", std::string(4096, 'x'));
     play([](Player& player) {
+        // The player is told that the store is begun anew.
+        player.waitUntil([&] { return !player.sees<ZivarLoadingTips>(); });
         continueGame(player);
         EXPECT_EQ(board(), Rows{"RRG"});
         EXPECT_EQ(slot().stageOriginScore, 0);
