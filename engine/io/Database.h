@@ -101,8 +101,13 @@ private:
     /// False where the disk refused the copy. A row that does not read or does not go in is left out.
     bool copyRows(const std::string& table, Database& copy, Salvage& salvage);
     Columns columnsFor(const std::string& table, Database& copy);
+    /// The columns of the copy's table that this damaged one has too, by name, and the one that names the
+    /// copy's rowid.
+    void matchColumns(Columns& columns, const std::string& table, Database& copy);
     /// Where two rows share a key, the one read later stays; a row whose rowid is taken gets a new one.
     int copyRow(const Columns& columns, const SqlRow& row);
+    void placeRowid(const Columns& columns, const SqlValue& rowid, std::vector<std::string>& names,
+                    std::vector<SqlValue>& values);
     /// Moves the file and its log aside under a name that none of them has yet, and answers it. Where a
     /// rename fails, what was moved comes back, and nothing is answered.
     std::optional<std::string> moveAside() const;

@@ -27,7 +27,7 @@ constexpr const char* kTables =
     "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table' "
     "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 /// A table's columns: the name, and whether it is the one that names the rowid.
-constexpr const char* kColumnsOf =
+constexpr const char* kColumnsNamingTheRowid =
     "SELECT name, pk = 1 AND upper(type) = 'INTEGER' AND (SELECT count(*) FROM pragma_table_info(?1) "
     "WHERE pk > 0) = 1 FROM pragma_table_info(?1) ORDER BY cid";
 
@@ -66,6 +66,7 @@ bool namesAny(const std::vector<SqlRow>& names, std::string_view name) {
 }  // namespace
 
 struct Database::Columns {
+    std::string table;
     /// The read of the damaged table, its rowid first where it has one.
     std::string read;
     bool readsRowid = false;
@@ -77,7 +78,6 @@ struct Database::Columns {
     bool rowidColumnIsRead = true;
     /// The copy's table keeps the rowids of its rows, which no column names.
     bool keepsRowid = false;
-    std::string table;
 };
 
 Database::Salvage Database::salvageInto(const std::string& copyPath) {
@@ -148,36 +148,36 @@ int Database::rowCount() {
 
 Database::Columns Database::columnsFor(const std::string& table, Database& copy) {
     Columns columns{.table = quotedName(table)};
-    std::vector<SqlRow> ours;
-    std::vector<SqlRow> theirs;
-    copy.run(kColumnsOf, {table}, &ours);
-    run(kColumnsOf, {table}, &theirs);
+    const std::string hasRowid = fmt::format("SELECT rowid FROM {} LIMIT 0", columns.table);
     // A rowid is read, so that the rows past a page that does not read can be found from the other end.
-    columns.readsRowid =
-        run(fmt::format("SELECT rowid FROM {} LIMIT 0", columns.table), {}, nullptr) == SQLITE_OK;
-    std::vector<std::string> read;
-    if (columns.readsRowid) read.emplace_back("rowid");
-    std::string unread;
-    for (const SqlRow& column : ours) {
-        const std::string name = quotedName(column[0].asText());
-        const bool isThere = namesAny(theirs, column[0].asText());
-        if (column[1].asBool() && isThere) columns.rowidColumn = columns.names.size();
-        if (column[1].asBool() && !isThere && columns.readsRowid) unread = name;
-        if (!isThere) continue;
-        columns.names.push_back(name);
-        read.push_back(name);
-    }
-    if (!unread.empty()) {
-        columns.rowidColumn = columns.names.size();
-        columns.rowidColumnIsRead = false;
-        columns.names.push_back(unread);
-    }
+    columns.readsRowid = run(hasRowid, {}, nullptr) == SQLITE_OK;
+    matchColumns(columns, table, copy);
     columns.keepsRowid =
-        !columns.rowidColumn && columns.readsRowid &&
-        copy.run(fmt::format("SELECT rowid FROM {} LIMIT 0", columns.table), {}, nullptr) == SQLITE_OK;
+        !columns.rowidColumn && columns.readsRowid && copy.run(hasRowid, {}, nullptr) == SQLITE_OK;
+    std::vector<std::string> read(columns.names.begin(),
+                                  columns.names.end() - (columns.rowidColumnIsRead ? 0 : 1));
+    if (columns.readsRowid) read.insert(read.begin(), "rowid");
     // Not through an index, which damage may have left pointing elsewhere.
     columns.read = fmt::format("SELECT {} FROM {} NOT INDEXED", joined(read), columns.table);
     return columns;
+}
+
+void Database::matchColumns(Columns& columns, const std::string& table, Database& copy) {
+    std::vector<SqlRow> ours;
+    std::vector<SqlRow> theirs;
+    copy.run(kColumnsNamingTheRowid, {table}, &ours);
+    run(kColumnsNamingTheRowid, {table}, &theirs);
+    std::string unread;
+    for (const SqlRow& column : ours) {
+        const bool isThere = namesAny(theirs, column[0].asText());
+        if (column[1].asBool() && isThere) columns.rowidColumn = columns.names.size();
+        if (column[1].asBool() && !isThere && columns.readsRowid) unread = quotedName(column[0].asText());
+        if (isThere) columns.names.push_back(quotedName(column[0].asText()));
+    }
+    if (unread.empty()) return;
+    columns.rowidColumn = columns.names.size();
+    columns.rowidColumnIsRead = false;
+    columns.names.push_back(unread);
 }
 
 bool Database::copyRows(const std::string& table, Database& copy, Salvage& salvage) {
@@ -201,31 +201,30 @@ bool Database::copyRows(const std::string& table, Database& copy, Salvage& salva
 }
 
 int Database::copyRow(const Columns& columns, const SqlRow& row) {
+    if (columns.names.empty()) return SQLITE_MISMATCH;
     std::vector<std::string> names = columns.names;
     std::vector<SqlValue> values(row.cells.begin() + (columns.readsRowid ? 1 : 0), row.cells.end());
-    if (names.empty()) return SQLITE_MISMATCH;
-    if (columns.readsRowid) {
-        const SqlValue& rowid = row.cells.front();
-        if (columns.rowidColumn && !columns.rowidColumnIsRead) {
-            values.push_back(rowid);
-        } else if (columns.rowidColumn && values[*columns.rowidColumn] == SqlValue()) {
-            // A damaged definition may have made the column a plain one, which reads NULL.
-            values[*columns.rowidColumn] = rowid;
-        }
-        std::vector<SqlRow> taken;
-        if (columns.keepsRowid &&
-            run(fmt::format("SELECT 1 FROM {} WHERE rowid = ?", columns.table), {rowid}, &taken) ==
-                SQLITE_OK &&
-            taken.empty()) {
-            names.insert(names.begin(), "rowid");
-            values.insert(values.begin(), rowid);
-        }
-    }
+    if (columns.readsRowid) placeRowid(columns, row.cells.front(), names, values);
     // Where the table's key repeats, as where an index had lost a key and a replacing write added a second
     // row, the later one stays.
     return run(fmt::format("INSERT OR REPLACE INTO {}({}) VALUES({})", columns.table, joined(names),
                            joined(std::vector<std::string>(names.size(), "?"))),
                values, nullptr);
+}
+
+void Database::placeRowid(const Columns& columns, const SqlValue& rowid, std::vector<std::string>& names,
+                          std::vector<SqlValue>& values) {
+    if (columns.rowidColumn && !columns.rowidColumnIsRead) {
+        values.push_back(rowid);
+    } else if (columns.rowidColumn && values[*columns.rowidColumn] == SqlValue()) {
+        // A damaged definition may have made the column a plain one, which reads NULL.
+        values[*columns.rowidColumn] = rowid;
+    }
+    std::vector<SqlRow> taken;
+    const std::string find = fmt::format("SELECT 1 FROM {} WHERE rowid = ?", columns.table);
+    if (!columns.keepsRowid || run(find, {rowid}, &taken) != SQLITE_OK || !taken.empty()) return;
+    names.insert(names.begin(), "rowid");
+    values.insert(values.begin(), rowid);
 }
 
 }  // namespace engine
