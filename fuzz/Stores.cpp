@@ -8,7 +8,6 @@
 // rowid or the key of the next, which a byte at random seldom does.
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -217,17 +216,6 @@ void damage(Files& files, const std::uint8_t* change) {
     }
 }
 
-SqlValue cellOf(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_NULL: return {};
-        case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
-        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
-        default:
-            return std::string_view(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                    sqlite3_column_bytes(statement, column));
-    }
-}
-
 /// What SQLite itself reads of a damaged file: the rows of a table up to the first failure, with the names
 /// of their columns.
 struct PlainRead {
@@ -238,27 +226,19 @@ struct PlainRead {
 
 PlainRead readPlainly(const std::string& path, const Store& store) {
     PlainRead read;
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-    const auto each = [&](const std::string& sql, const std::function<void(sqlite3_stmt*)>& row) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
-            while (sqlite3_step(statement) == SQLITE_ROW) row(statement);
-        sqlite3_finalize(statement);
-    };
-    each("PRAGMA integrity_check(1)", [&](sqlite3_stmt* statement) {
-        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        read.sound = verdict && std::string_view(verdict) == "ok";
-    });
-    each(fmt::format("SELECT rowid, * FROM \"{}\"", store.table), [&](sqlite3_stmt* statement) {
-        if (read.columns.empty())
-            for (int i = 0; i < sqlite3_column_count(statement); ++i)
-                read.columns.emplace_back(sqlite3_column_name(statement, i));
-        SqlRow row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) row.cells.push_back(cellOf(statement, i));
-        read.rows.push_back(std::move(row));
-    });
-    sqlite3_close(connection);
+    // Attached, the file is read as it is, with none of the repairs of an open.
+    Database reader(":memory:");
+    if (!reader.execute("ATTACH ? AS damaged", {path})) return read;
+    const std::vector<SqlRow> verdict = reader.query("PRAGMA damaged.integrity_check(1)");
+    read.sound = !verdict.empty() && verdict[0][0].asText() == "ok";
+    read.columns.emplace_back("rowid");
+    for (const SqlRow& column :
+         reader.query("SELECT name FROM pragma_table_info(?, 'damaged')", {store.table}))
+        read.columns.push_back(column[0].asText());
+    // Row by row from the start, each read stops where a plain read of them all would.
+    const std::string each = fmt::format("SELECT rowid, * FROM damaged.\"{}\" LIMIT 1 OFFSET ?", store.table);
+    for (std::vector<SqlRow> row; !(row = reader.query(each, {std::ssize(read.rows)})).empty();)
+        read.rows.push_back(row[0]);
     return read;
 }
 
