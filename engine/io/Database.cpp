@@ -245,7 +245,8 @@ bool Database::isRefusedByTheDisk(int status) {
     }
 }
 
-Database::Database(std::string path) : path_(std::move(path)) {
+Database::Database(std::string path, std::vector<std::string> schema)
+    : path_(std::move(path)), schema_(std::move(schema)) {
     if (path_ != ":memory:") {
         const std::scoped_lock lock(stores().mutex);
         stores().open.insert(this);
@@ -308,21 +309,6 @@ void Database::close() {
     // The last connection to close folds the log into the file and removes it.
     connection_.reset();
     closed_ = true;
-}
-
-void Database::moveAsideAndBeginAnew() {
-    const std::scoped_lock lock(mutex_);
-    if (!writable_) return;
-    connection_.reset();
-    const std::optional<std::string> aside = linkAside();
-    if (!aside) {
-        if (const int status = leaveInPlace(); status != SQLITE_OK) reportCannotOpen(status);
-        return;
-    }
-    beginAnew();
-    logError("{} is kept as {} and begun anew", path_, *aside);
-    reportLostSave();
-    if (const int status = open(); status != SQLITE_OK) reportCannotOpen(status);
 }
 
 int Database::recover() {
@@ -433,17 +419,21 @@ void Database::reportCannotOpen(int status) {
     if (isRefusedByTheDisk(status)) reportFailedWrite();
 }
 
-bool Database::createTables(const std::vector<std::string>& schema, const std::function<void()>& widen) {
+bool Database::createTables(const std::function<void()>& widen) {
     const std::scoped_lock lock(mutex_);
     if (!isOpen()) return false;
     // A table that could not be made, as on a full disk, is no sign of another shape.
-    if (!runAll(schema)) return false;
+    if (!runAll(schema_)) return false;
     if (widen) widen();
     Database expected(":memory:");
-    if (expected.runAll(schema) && hasTablesOf(expected)) return true;
+    if (expected.runAll(schema_) && hasTablesOf(expected)) return true;
     logError("{} holds tables of another shape", path_);
-    moveAsideAndBeginAnew();
-    return writable_ && runAll(schema);
+    if (!writable_) return false;
+    if (const int status = recover(); status != SQLITE_OK) {
+        reportCannotOpen(status);
+        return false;
+    }
+    return writable_ && runAll(schema_);
 }
 
 bool Database::runAll(const std::vector<std::string>& statements) {
@@ -556,7 +546,8 @@ bool Database::executeQuietly(std::string_view sql) {
 
 std::vector<SqlRow> Database::query(std::string_view sql, const std::vector<SqlValue>& values) {
     std::vector<SqlRow> rows;
-    if (!runAndReport(sql, values, &rows)) rows.clear();
+    // A store left as it was found may fail part way through its damage; the rows before it are its own.
+    if (!runAndReport(sql, values, &rows) && writable_) rows.clear();
     return rows;
 }
 

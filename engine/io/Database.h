@@ -23,12 +23,14 @@ struct SqlStatement {
 /// An SQLite file, safe on any thread. A failed statement is logged, and answers false or no rows.
 class Database {
 public:
-    /// Opens or creates the file. A damaged one, or one that SQLite will not write in a folder that can be
-    /// written, is salvaged: every row that reads is copied into a new file, which takes its place, and the
-    /// damaged one is set aside with its log, never deleted. Where nothing reads, it is begun anew. One that
-    /// cannot be set aside whole, or that the disk has no room to open, is left as it is for the rest of the
-    /// run, to be read but not written. Something in its place that is no file that reads is left alone.
-    explicit Database(std::string path);
+    /// Opens or creates the file, whose tables are those that `schema` makes: statements of "CREATE TABLE IF
+    /// NOT EXISTS", which `createTables` runs. A damaged one, or one that SQLite will not write in a folder
+    /// that can be written, is salvaged: every row that reads is copied into a new file made from `schema`,
+    /// which takes its place, and the damaged one is set aside with its log, never deleted. Where nothing
+    /// reads, it is begun anew. One that cannot be set aside whole, or that the disk has no room to open, is
+    /// left as it is for the rest of the run, to be read but not written. Something in its place that is no
+    /// file that reads is left alone.
+    explicit Database(std::string path, std::vector<std::string> schema = {});
     /// Waits for the background writes.
     ~Database();
 
@@ -48,14 +50,12 @@ public:
     static std::size_t longestPath();
 
     bool isOpen() const { return connection_ != nullptr; }
-    /// For a file that SQLite can read but that is not what it should be: set aside as a damaged one is,
-    /// and begun anew.
-    void moveAsideAndBeginAnew();
-    /// Runs `schema`, statements of "CREATE TABLE IF NOT EXISTS", and then `widen`, which brings the tables
-    /// of earlier versions up to date. A file whose tables still differ from the schema's is begun anew: one
-    /// that lacks a column, has them in another order, or keys its rows otherwise refuses every write, or
-    /// takes it where no read finds it. Further columns that a write may leave out are kept.
-    bool createTables(const std::vector<std::string>& schema, const std::function<void()>& widen = {});
+    /// Runs the schema, and then `widen`, which brings the tables of earlier versions up to date. A file
+    /// whose tables still differ from the schema's is salvaged as a damaged one is, its rows copied by the
+    /// names of their columns: one that lacks a column, has them in another order, or keys its rows otherwise
+    /// refuses every write, or takes it where no read finds it. Further columns that a write may leave out
+    /// are kept.
+    bool createTables(const std::function<void()>& widen = {});
 
     bool execute(std::string_view sql, const std::vector<SqlValue>& values = {});
     /// For a statement that is expected to fail, such as adding a column that may be there already.
@@ -84,10 +84,13 @@ private:
     struct Salvage {
         enum class Outcome { Copied, NothingReads, Refused };
         Outcome outcome = Outcome::NothingReads;
+        /// In the copy.
         int rows = 0;
-        /// Every row of every table was read.
+        /// Every row of every table was read and has its place in the copy.
         bool whole = true;
     };
+    /// How a table's rows go into the copy's table of that name.
+    struct Columns;
 
     /// The disk is at fault, not the statement: the folder is read-only or full, or the file cannot be had.
     static bool isRefusedByTheDisk(int status);
@@ -105,12 +108,25 @@ private:
     void reportSalvage(const Salvage& salvage, bool salvaged, const std::string& aside) const;
     /// Copies every row that reads into a new file at `copyPath`.
     Salvage salvageInto(const std::string& copyPath);
-    /// Makes the tables, indexes, views and triggers of `schema` in this new file, and fills the tables with
-    /// what reads of `damaged`, all in one transaction. False where the disk refused it or the copy is not
-    /// sound.
-    bool fill(const std::vector<SqlRow>& schema, Database& damaged, Salvage& salvage);
+    /// Makes the tables of `ours` in this new file, then the tables, indexes, views and triggers of `found`
+    /// (the damaged file's) that are not on them, and fills the tables with what reads of `damaged`, all in
+    /// one transaction. False where the disk refused it or the copy is not sound.
+    bool fill(const std::vector<std::string>& ours, std::vector<SqlRow> found, Database& damaged,
+              Salvage& salvage);
+    /// Fills each table of this copy with the rows of the damaged file's table of that name.
+    bool copyTablesOf(Database& damaged, Salvage& salvage);
+    std::vector<std::string> tableNames();
+    int rowCount();
     /// False where the disk refused the copy. A row that does not read or does not go in is left out.
     bool copyRows(const std::string& table, Database& copy, Salvage& salvage);
+    Columns columnsFor(const std::string& table, Database& copy);
+    /// The columns of the copy's table that this damaged one has too, by name, and the one that names the
+    /// copy's rowid.
+    void matchColumns(Columns& columns, const std::string& table, Database& copy);
+    /// Where two rows share a key, the one read later stays; a row whose rowid is taken gets a new one.
+    int copyRow(const Columns& columns, const SqlRow& row);
+    void placeRowid(const Columns& columns, const SqlValue& rowid, std::vector<std::string>& names,
+                    std::vector<SqlValue>& values);
     /// Links the file and its log to an aside name that none of its parts has yet, and answers it; the file
     /// stays where it is. Where a link fails, those made are undone, and nothing is answered.
     std::optional<std::string> linkAside() const;
@@ -133,6 +149,7 @@ private:
     bool runAndReport(std::string_view sql, const std::vector<SqlValue>& values, std::vector<SqlRow>* rows);
 
     std::string path_;
+    std::vector<std::string> schema_;
     std::recursive_mutex mutex_;
     std::unique_ptr<sqlite3, Closer> connection_;
     bool wroteInBackground_ = false;

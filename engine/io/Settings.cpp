@@ -17,7 +17,7 @@ constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings(key TE
 class Store {
 public:
     Store() {
-        database_.createTables({kCreateTable});
+        database_.createTables();
         for (const SqlRow& row : database_.query("SELECT key, value FROM settings")) {
             values_.emplace(row[0].asText(), row[1]);
         }
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    Database database_{files::writable("settings.db")};
+    Database database_{files::writable("settings.db"), {kCreateTable}};
     std::map<std::string, SqlValue, std::less<>> values_;
     std::set<std::string> changed_;
 };

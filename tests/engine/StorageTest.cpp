@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <span>
 #include <thread>
 
@@ -34,6 +36,8 @@ protected:
     ~Storage() override {
         settings::close();
         setLogSink({});
+        // What a test told the player is not for a later one's child process to hear.
+        runPostedTasks();
     }
 
     /// From now on no file of this process can grow beyond a few bytes.
@@ -356,6 +360,9 @@ protected:
     static constexpr int kRows = 600;
     /// The key of the last write, which stays in the log.
     static constexpr int kLastKey = kRows;
+    /// Where the index lost its keys, a replacing write of this key adds a second row of it.
+    static constexpr int kRewrittenKey = 7;
+    static constexpr const char* kRewrittenValue = "written after the keys were lost";
 
     static std::string valueOf(int key) { return std::string(100, static_cast<char>('a' + key % 26)); }
 
@@ -368,12 +375,20 @@ protected:
         return keys;
     }
 
+    /// The values of the rows of `key`.
+    static std::vector<std::string> valuesOf(Database& store, const std::string& table, int key) {
+        std::vector<std::string> values;
+        for (const SqlRow& row : store.query(fmt::format("SELECT * FROM \"{}\"", table)))
+            if (row[0].asInt() == key) values.push_back(row[1].asText());
+        return values;
+    }
+
     /// Each table of `schema` with rows 0 to kRows - 1, and the first with one more, kLastKey, in its log.
     void makeStore(const std::string& path, const DamagedStore& store) const {
         const std::vector<std::string> tables = tablesOf(store);
         {
-            Database database(path);
-            database.createTables(store.schema);
+            Database database(path, store.schema);
+            database.createTables();
             database.transaction([&] {
                 for (const std::string& table : tables)
                     for (int key = 0; key < kRows; ++key)
@@ -386,15 +401,18 @@ protected:
         leaveInTheLog(path, [&](Database& database) {
             database.execute(fmt::format("INSERT INTO \"{}\" VALUES(?, ?)", tables[0]),
                              {kLastKey, valueOf(kLastKey)});
-            if (store.damage == DamagedStore::Damage::LostKeys) loseTheKeysOf(database, tables[0]);
+            if (store.damage != DamagedStore::Damage::LostKeys) return;
+            loseTheKeysOf(database, tables[0]);
+            database.execute(fmt::format("INSERT OR REPLACE INTO \"{}\" VALUES(?, ?)", tables[0]),
+                             {kRewrittenKey, kRewrittenValue});
         });
         // The last write went to the last page, which the log holds; this one is read from the file.
         if (store.damage == DamagedStore::Damage::GarbledPage) garblePage(path, leaves[leaves.size() / 2]);
     }
 
     static std::vector<std::string> tablesOf(const DamagedStore& store) {
-        Database schema(":memory:");
-        schema.createTables(store.schema);
+        Database schema(":memory:", store.schema);
+        schema.createTables();
         std::vector<std::string> tables;
         for (const SqlRow& row : schema.query("SELECT name FROM sqlite_master WHERE type = 'table' "
                                               "AND name NOT LIKE 'sqlite%' ORDER BY rowid"))
@@ -423,6 +441,11 @@ const std::vector<DamagedStore> kDamagedStores{
     {"settings.db",
      {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"},
      DamagedStore::Damage::LostKeys},
+    // Keyed by text, its rowids are nothing but the order of its rows, by which those past the page are
+    // found.
+    {"settings.db",
+     {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"},
+     DamagedStore::Damage::GarbledPage},
     {"stagedatas.db",
      {"CREATE TABLE IF NOT EXISTS STAGEDATAS(STAGE INT PRIMARY KEY NOT NULL, SCORE NOT NULL)"},
      DamagedStore::Damage::LostKeys},
@@ -453,18 +476,23 @@ TEST_P(SalvageOf, KeepsEveryRowThatReadsAndSetsTheDamagedFileAside) {
     const std::string damagedLog = folder.read(fmt::format("{}-wal", store.name));
     ASSERT_FALSE(damagedLog.empty());
 
-    Database salvaged(path);
-    EXPECT_TRUE(salvaged.createTables(store.schema));
+    Database salvaged(path, store.schema);
+    EXPECT_TRUE(salvaged.createTables());
     const std::vector<std::string> tables = tablesOf(store);
     const std::vector<int> keys = keysIn(salvaged, tables[0]);
     if (store.damage == DamagedStore::Damage::LostKeys) {
         EXPECT_EQ(keys.size(), kRows + 1);
         // With the one row of the table that took the index.
         EXPECT_THAT(log, HasSubstr(fmt::format("all {} rows of it are kept", kRows + 2)));
+        EXPECT_THAT(valuesOf(salvaged, tables[0], kRewrittenKey), ElementsAre(kRewrittenValue))
+            << "the later of the two rows of one key";
     } else {
         // Only the rows of the garbled page are lost: those on either side of it read.
         EXPECT_THAT(keys, testing::AllOf(testing::Contains(0), testing::Contains(kRows - 1)));
         EXPECT_THAT(keys.size(), testing::AllOf(testing::Gt(kRows - 50), testing::Lt(kRows)));
+        std::size_t kept = 0;
+        for (const std::string& table : tables) kept += keysIn(salvaged, table).size();
+        EXPECT_THAT(log, HasSubstr(fmt::format("; {} rows of it are kept", kept)));
         EXPECT_THAT(log, HasSubstr("the rest could not be read"));
     }
     EXPECT_THAT(keys, testing::Contains(kLastKey)) << "the last write, which was in the log";
@@ -482,8 +510,89 @@ TEST_P(SalvageOf, KeepsEveryRowThatReadsAndSetsTheDamagedFileAside) {
 INSTANTIATE_TEST_SUITE_P(EachStore, SalvageOf, testing::ValuesIn(kDamagedStores), [](const auto& info) {
     std::string name = info.param.name;
     std::ranges::replace(name, '.', '_');
-    return name;
+    return name + (info.param.damage == DamagedStore::Damage::LostKeys ? "_lost_keys" : "_garbled_page");
 });
+
+TEST_F(Salvage, AStoreLeftAsItWasReadsTheRowsBeforeItsDamage) {
+    const DamagedStore store{"settings.db",
+                             {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"},
+                             DamagedStore::Damage::GarbledPage};
+    makeStore(folder / store.name, store);
+    inChildProcess([&] {
+        // Room for the log's index, not for the copy.
+        fillTheDisk(40000);
+        Database left(folder / store.name, store.schema);
+        left.createTables();
+        const std::vector<int> keys = keysIn(left, "settings");
+        freeTheDisk();
+        EXPECT_THAT(log, HasSubstr("is left as it was"));
+        EXPECT_THAT(keys, testing::AllOf(testing::Contains(0), testing::SizeIs(testing::Lt(kRows))));
+    });
+}
+
+TEST_F(Storage, TwoRowsThatDamageGaveOneRowidAreBothKept) {
+    const std::vector<std::string> schema{"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"};
+    // In the order of their rowids.
+    const std::map<std::string, int> stored{{"isFirstPlay", 1},
+                                            {"last_login_time", 1700000000},
+                                            {"luckystars", 500},
+                                            {"pack_1", 3},
+                                            {"total_login_days", 4}};
+    {
+        Database store(folder / "settings.db", schema);
+        store.createTables();
+        for (const auto& [key, value] : stored)
+            store.execute("INSERT INTO settings VALUES(?, ?)", {key, value});
+    }
+    for (const char* key : {"luckystars", "last_login_time"}) shareTheRowidOf(folder / "settings.db", key);
+
+    Database salvaged(folder / "settings.db", schema);
+    EXPECT_TRUE(salvaged.createTables());
+    std::map<std::string, int> found;
+    for (const SqlRow& row : salvaged.query("SELECT key, value FROM settings"))
+        found[row[0].asText()] = row[1].asInt();
+    EXPECT_EQ(found, stored);
+    EXPECT_THAT(log, HasSubstr(fmt::format("all {} rows of it are kept", stored.size())));
+    EXPECT_TRUE(folder.has("settings.db.corrupt"));
+}
+
+TEST_F(Storage, TheCopyFollowsTheSchemaAsSQLiteReadsItAndAsTheGameMakesIt) {
+    const std::vector<std::string> schema{
+        "CREATE TABLE IF NOT EXISTS CLASSIC(ID INTEGER PRIMARY KEY NOT NULL, score INT NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"};
+    // Each as one damaged byte leaves the schema.
+    const std::vector<std::array<const char*, 3>> damages{
+        {"type", "table", "tablE"}, {"sql", "INTEGER PRIMARY KEY", "INTEGEX PRIMARY KEY"}};
+    for (const auto& [column, from, to] : damages) {
+        SCOPED_TRACE(to);
+        const std::string path = folder / fmt::format("{}.db", to);
+        {
+            Database store(path, schema);
+            store.createTables();
+            for (int id = 1; id <= 4; ++id) {
+                store.execute("INSERT INTO CLASSIC VALUES(?, ?)", {id, id * 10});
+                store.execute("INSERT INTO settings VALUES(?, ?)", {fmt::format("pack_{}", id), id});
+            }
+            // So that the store is salvaged.
+            loseTheKeysOf(store, "settings");
+            rewriteTheSchema(store, column, from, to);
+        }
+        Database salvaged(path, schema);
+        EXPECT_TRUE(salvaged.createTables());
+        std::vector<std::pair<int, int>> slots;
+        for (const SqlRow& row : salvaged.query("SELECT ID, score FROM CLASSIC ORDER BY ID"))
+            slots.emplace_back(row[0].asInt(), row[1].asInt());
+        EXPECT_THAT(slots,
+                    ElementsAre(std::pair{1, 10}, std::pair{2, 20}, std::pair{3, 30}, std::pair{4, 40}));
+        EXPECT_THAT(salvaged.query("SELECT key FROM settings"), testing::SizeIs(4));
+        // With the one row of the table that took the index.
+        EXPECT_THAT(log, HasSubstr("all 9 rows of it are kept"));
+        EXPECT_TRUE(salvaged.execute("INSERT OR REPLACE INTO CLASSIC VALUES(1, 0)"));
+        EXPECT_THAT(salvaged.query("SELECT ID FROM CLASSIC"), testing::SizeIs(4))
+            << "the ID is the rowid again";
+        log.clear();
+    }
+}
 
 TEST_F(Storage, AStoreThatCannotBeSetAsideWholeIsLeftAsItWasAndNotWritten) {
     const std::string schema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
@@ -523,8 +632,8 @@ TEST_F(Storage, AStoreThatCannotBeSetAsideWholeIsLeftAsItWasAndNotWritten) {
             int heard = 0;
             onFirstFailedWrite([&](SaveTrouble) { ++heard; });
             {
-                Database store(path);
-                store.createTables({schema});
+                Database store(path, {schema});
+                store.createTables();
                 std::map<std::string, int> values;
                 for (const SqlRow& row : store.query("SELECT key, value FROM settings"))
                     values[row[0].asText()] = row[1].asInt();
@@ -658,8 +767,8 @@ TEST_F(Storage, ALossIsToldAndWhatLiesInAStoresPlaceIsToldAsUnreadable) {
             }
             std::vector<SaveTrouble> heard;
             onFirstFailedWrite([&](SaveTrouble trouble) { heard.push_back(trouble); });
-            Database store(path);
-            store.createTables({"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"});
+            Database store(path, {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"});
+            store.createTables();
             store.execute("INSERT OR REPLACE INTO settings VALUES('stars', 5)");
             runPostedTasks();
             EXPECT_EQ(heard, each.told);
@@ -701,13 +810,14 @@ TEST_F(Storage, AStoreLeftAsItWasIsNeverSetAsideLaterInTheRun) {
     inChildProcess([&] {
         // No room for the index of its log: it is read as it was found.
         fillTheDisk(16 << 10);
-        Database store(path);
+        // Its tables are of another shape than the game's.
+        Database store(path,
+                       {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value, n NOT NULL)"});
         freeTheDisk();
         EXPECT_EQ(store.query("SELECT value FROM settings NOT INDEXED WHERE key = 'stars'").at(0)[0].asInt(),
                   500);
         // A table of another shape, the store opened again, and closed at exit and used once more.
-        EXPECT_FALSE(store.createTables(
-            {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value, n NOT NULL)"}));
+        EXPECT_FALSE(store.createTables());
         Database again(path);
         EXPECT_FALSE(again.execute("INSERT OR REPLACE INTO settings VALUES('stars', 20)"));
         Database::closeAll();
@@ -718,31 +828,62 @@ TEST_F(Storage, AStoreLeftAsItWasIsNeverSetAsideLaterInTheRun) {
     EXPECT_FALSE(folder.has("settings.db.corrupt"));
 }
 
-TEST_F(Storage, TablesOfAnotherShapeAreKeptAsideAndBegunAnew) {
+TEST_F(Storage, TablesOfAnotherShapeAreKeptAsideAndTheirRowsCopiedByTheNamesOfTheirColumns) {
     const std::string schema =
         "CREATE TABLE IF NOT EXISTS t(id INTEGER PRIMARY KEY, name TEXT NOT NULL, n INT)";
-    const std::vector<std::pair<std::string, bool>> shapes{
-        {"CREATE TABLE T(ID INTEGER PRIMARY KEY, Name, N)", false},
-        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name, n, note TEXT NOT NULL DEFAULT '', more)", false},
-        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name)", true},
-        {"CREATE TABLE t(id INTEGER PRIMARY KEY, n, name)", true},
-        {"CREATE TABLE t(id INT, name, n)", true},
-        {"CREATE TABLE t(id, name, n, PRIMARY KEY(id, name))", true},
-        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name, n, note NOT NULL)", true},
-        {"CREATE VIEW t AS SELECT 1 AS id, 'x' AS name, 2 AS n", true},
+    struct Shape {
+        std::string table;
+        const char* row;
+        bool setAside;
+        bool rowKept;
+    };
+    const std::vector<Shape> shapes{
+        {"CREATE TABLE T(ID INTEGER PRIMARY KEY, Name, N)", "(ID, Name) VALUES(7, 'kept')", false, true},
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name, n, note TEXT NOT NULL DEFAULT '', more)",
+         "(id, name) VALUES(7, 'kept')", false, true},
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name)", "VALUES(7, 'kept')", true, true},
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, n, name)", "VALUES(7, 3, 'kept')", true, true},
+        {"CREATE TABLE t(id INT, name, n)", "VALUES(7, 'kept', 3)", true, true},
+        {"CREATE TABLE t(id, name, n, PRIMARY KEY(id, name))", "VALUES(7, 'kept', 3)", true, true},
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, name, n, note NOT NULL)", "VALUES(7, 'kept', 3, 'x')", true,
+         true},
+        // Its rows have no name, which the game's table must have.
+        {"CREATE TABLE t(id INTEGER PRIMARY KEY, n)", "VALUES(7, 3)", true, false},
+        {"CREATE VIEW t AS SELECT 7 AS id, 'kept' AS name, 2 AS n", nullptr, true, false},
     };
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const auto& [shape, begunAnew] = shapes[i];
-        SCOPED_TRACE(shape);
+        const Shape& shape = shapes[i];
+        SCOPED_TRACE(shape.table);
         const std::string name = fmt::format("{}.db", i);
-        Database(folder / name).execute(shape);
-        Database database(folder / name);
-        EXPECT_TRUE(database.createTables({schema}));
-        EXPECT_EQ(folder.has(name + ".corrupt"), begunAnew);
+        Database(folder / name).execute(shape.table);
+        if (shape.row) Database(folder / name).execute(fmt::format("INSERT INTO t {}", shape.row));
+        Database database(folder / name, {schema});
+        EXPECT_TRUE(database.createTables());
+        EXPECT_EQ(folder.has(name + ".corrupt"), shape.setAside);
+        EXPECT_EQ(database.query("SELECT name FROM t WHERE id = 7").size(), shape.rowKept ? 1U : 0U);
         EXPECT_TRUE(database.execute("INSERT INTO t(name, n) VALUES('a', 1)"));
         EXPECT_TRUE(database.execute("INSERT OR REPLACE INTO t(id, name, n) VALUES(1, 'b', 2)"));
-        EXPECT_THAT(database.query("SELECT name FROM t"), testing::SizeIs(1));
+        EXPECT_THAT(database.query("SELECT name FROM t WHERE id = 1"), testing::SizeIs(1));
     }
+}
+
+TEST_F(Storage, ASettingsTableWithoutItsKeyKeepsTheLaterValueOfEachKey) {
+    {
+        Database made(folder / "settings.db");
+        made.execute("CREATE TABLE settings(value, key TEXT)");
+        for (const auto& [key, value] : {std::pair{"luckystars", 20}, {"sound_save", 1}, {"luckystars", 500}})
+            made.execute("INSERT INTO settings VALUES(?, ?)", {value, key});
+    }
+    Database store(folder / "settings.db",
+                   {"CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"});
+    EXPECT_TRUE(store.createTables());
+    std::vector<std::pair<std::string, int>> rows;
+    for (const SqlRow& row : store.query("SELECT key, value FROM settings ORDER BY key"))
+        rows.emplace_back(row[0].asText(), row[1].asInt());
+    EXPECT_THAT(rows, ElementsAre(std::pair{"luckystars", 500}, std::pair{"sound_save", 1}));
+    EXPECT_TRUE(folder.has("settings.db.corrupt"));
+    EXPECT_TRUE(store.execute("INSERT OR REPLACE INTO settings VALUES('luckystars', 480)"));
+    EXPECT_THAT(store.query("SELECT value FROM settings WHERE key = 'luckystars'"), testing::SizeIs(1));
 }
 
 TEST_F(Storage, AGroupOfStatementsIsAllOrNothing) {

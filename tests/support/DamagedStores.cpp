@@ -1,7 +1,10 @@
 #include "tests/support/DamagedStores.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -18,5 +21,37 @@ void loseTheKeysOf(engine::Database& store, std::string_view table) {
     store.execute("PRAGMA writable_schema = ON");
     for (const auto& [index, root] : {std::pair{ours, theirRoot}, {theirs, ourRoot}})
         store.execute("UPDATE sqlite_master SET rootpage = ? WHERE name = ?", {root, index});
+    // From now on this connection, too, looks for the keys where they are not.
+    store.execute("PRAGMA writable_schema = RESET");
+}
+
+void rewriteTheSchema(engine::Database& store, std::string_view column, std::string_view from,
+                      std::string_view to) {
+    store.execute("PRAGMA writable_schema = ON");
+    store.execute(fmt::format("UPDATE sqlite_master SET {0} = replace({0}, ?, ?)", column),
+                  {std::string(from), std::string(to)});
     store.execute("PRAGMA writable_schema = OFF");
+}
+
+void shareTheRowidOf(const std::string& path, std::string_view key) {
+    constexpr std::size_t kPageSize = 4096;
+    constexpr char kTableLeaf = 0x0D;
+    constexpr char kTwoColumnsHeader = 3;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A cell of such a row: its length, its rowid, the header's length, the types of the key and the value,
+    // and then the key.
+    const char keyType = static_cast<char>(2 * key.size() + 13);
+    for (std::size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1)) {
+        const std::size_t page = at / kPageSize * kPageSize;
+        const char pageType = bytes[page == 0 ? 100 : page];
+        if (at < 5 || pageType != kTableLeaf || bytes[at - 3] != kTwoColumnsHeader ||
+            bytes[at - 2] != keyType)
+            continue;
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(at - 4));
+        file.put(static_cast<char>(bytes[at - 4] + 1));
+        return;
+    }
+    ADD_FAILURE() << "no row of " << key << " in " << path;
 }

@@ -190,30 +190,45 @@ TEST_P(DamagedSaves, GiveDefaultsForThatFileAlone) {
     }
 }
 
-TEST_F(DamagedFile, ASettingsStoreWhoseIndexLostItsKeysKeepsEverySetting) {
-    constexpr int kStars = 500;
-    constexpr int kPuzzlesWon = 12;
-    // The first start gives the starting stars.
-    play([](Player&) {});
-    plant("luckystars", kStars);
-    plant("eazyComplete", kPuzzlesWon);
-    play([](Player&) {});
-    {
-        engine::Database store(saves / "settings.db");
+/// Two launches on a settings store that `damage` made, each finding the balance and the puzzles won.
+class DamagedSettings : public DamagedFile {
+protected:
+    void playTwiceAfter(const std::function<void(const std::string& store)>& damage) {
+        constexpr int kStars = 500;
+        constexpr int kPuzzlesWon = 12;
+        // The first start gives the starting stars.
+        play([](Player&) {});
+        plant("luckystars", kStars);
+        plant("eazyComplete", kPuzzlesWon);
+        play([](Player&) {});
+        damage(saves / "settings.db");
+        const std::string damaged = saves.read("settings.db");
+        for (int launch = 0; launch < 2; ++launch) {
+            SCOPED_TRACE(fmt::format("launch {}", launch));
+            play([&](Player& player) {
+                EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), kStars);
+                player.open("puzzle-select");
+                player.wait(1);
+                EXPECT_EQ(puzzleManager::getInstance()->easyPassed, kPuzzlesWon);
+            });
+        }
+        EXPECT_EQ(saves.read("settings.db.corrupt"), damaged);
+        EXPECT_FALSE(saves.has("settings.db.corrupt2"));
+    }
+};
+
+TEST_F(DamagedSettings, WhoseIndexLostItsKeysKeepEverySetting) {
+    playTwiceAfter([](const std::string& path) {
+        engine::Database store(path);
         loseTheKeysOf(store, "settings");
-    }
-    const std::string damaged = saves.read("settings.db");
-    for (int launch = 0; launch < 2; ++launch) {
-        SCOPED_TRACE(fmt::format("launch {}", launch));
-        play([&](Player& player) {
-            EXPECT_EQ(g_mainLayer->getPropNum(kPropLuckyStars), kStars);
-            player.open("puzzle-select");
-            player.wait(1);
-            EXPECT_EQ(puzzleManager::getInstance()->easyPassed, kPuzzlesWon);
-        });
-    }
-    EXPECT_EQ(saves.read("settings.db.corrupt"), damaged);
-    EXPECT_FALSE(saves.has("settings.db.corrupt2"));
+    });
+}
+
+TEST_F(DamagedSettings, WhoseStarsWereGivenTheRowidOfTheNextRowKeepEverySetting) {
+    playTwiceAfter([](const std::string& path) {
+        engine::Database(path).execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        shareTheRowidOf(path, "luckystars");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,

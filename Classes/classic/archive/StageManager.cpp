@@ -10,6 +10,10 @@ constexpr std::array kEarlyTargets{0, 1000, 3000, 6000, 8000, 10000, 13000, 1500
 /// For the first stage of each ten; each further one costs a star more.
 constexpr std::array kDecadePrices{2, 3, 4, 5, 6, 8, 10, 12, 14, 16};
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS STAGEDATAS(STAGE INT PRIMARY KEY NOT NULL, SCORE INT NOT NULL, "
+    "TIMESTAMP INT NOT NULL, STATE INT NOT NULL)";
+
 /// Archived stages count from 1. A row that no game can have reached is left out.
 bool isReachable(int stage, int score) {
     return stage >= kFirstArchivedStage && stage <= kLastStage + 1 && score >= 0 &&
@@ -17,6 +21,10 @@ bool isReachable(int stage, int score) {
 }
 
 }  // namespace
+
+StageManager::StageManager() : database_(files::writable("stagedatas.db"), {kCreateTable}) {
+    db_createTable();
+}
 
 int StageManager::getClearScore(int stage) {
     return stage < std::ssize(kEarlyTargets) ? kEarlyTargets[std::max(stage, 0)] : 4000 * stage - 16000;
@@ -68,9 +76,7 @@ bool StageManager::hasNewState() {
 }
 
 bool StageManager::db_createTable() {
-    return database_.createTables(
-        {"CREATE TABLE IF NOT EXISTS STAGEDATAS(STAGE INT PRIMARY KEY NOT NULL, SCORE INT NOT NULL, "
-         "TIMESTAMP INT NOT NULL, STATE INT NOT NULL)"});
+    return database_.createTables();
 }
 
 bool StageManager::db_insert(int stage, int score) {

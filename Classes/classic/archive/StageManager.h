@@ -22,7 +22,7 @@ public:
     /// The lucky stars that a start at this stage costs.
     static int getPriceByStage(int stage);
 
-    StageManager() { db_createTable(); }
+    StageManager();
 
     /// Keeps the score if it is the stage's best. The first record also fills in the stages before it.
     bool addStageScore(int stage, int score);
@@ -42,5 +42,5 @@ private:
     bool db_insert(int stage, int score);
     bool db_update(int stage, int score, StageData::State state);
 
-    Database database_{files::writable("stagedatas.db")};
+    Database database_;
 };

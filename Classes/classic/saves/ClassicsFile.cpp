@@ -158,8 +158,8 @@ void ClassicsFile::saveOldBestScore(int best) {
 }
 
 bool ClassicsFile::db_OpenDatabase() {
-    database_.emplace(files::writable("classics.db"));
-    return database_->createTables({kCreateTable});
+    database_.emplace(files::writable("classics.db"), std::vector<std::string>{kCreateTable});
+    return database_->createTables();
 }
 
 void ClassicsFile::db_query(ClassicSlots& slots) {

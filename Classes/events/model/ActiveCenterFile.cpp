@@ -34,6 +34,18 @@ Table layoutOf() {
     return tableOf(*make<Record>());
 }
 
+/// The store's tables as this version makes them.
+std::vector<std::string> schema() {
+    AwardTimes awardTimes{};
+    const Table active = tableOf(*AtModel::create(), awardTimes);
+    std::vector<std::string> schema;
+    for (const Table& table : {layoutOf<ChallengeCellModel>(), layoutOf<PayCellModel>(),
+                               layoutOf<AgiftBagModel>(), active, layoutOf<RedPacketModel>()}) {
+        schema.push_back(db_createTable(table));
+    }
+    return schema;
+}
+
 void fill(const Table& table, const SqlRow& row) {
     for (std::size_t i = 0; i < table.columns.size(); ++i) table.columns[i].assign(row[i + 1]);
 }
@@ -153,19 +165,14 @@ void ActiveCenterFile::readBack(Carried carried, int version) {
 
 bool ActiveCenterFile::db_OpenDatabase() {
     if (!database_ || !database_->isOpen())
-        database_ = std::make_unique<Database>(files::writable("activecenter.db"));
+        database_ = std::make_unique<Database>(files::writable("activecenter.db"), schema());
     return database_->isOpen();
 }
 
 void ActiveCenterFile::createTables() {
     AwardTimes awardTimes{};
     const Table active = tableOf(*AtModel::create(), awardTimes);
-    std::vector<std::string> schema;
-    for (const Table& table : {layoutOf<ChallengeCellModel>(), layoutOf<PayCellModel>(),
-                               layoutOf<AgiftBagModel>(), active, layoutOf<RedPacketModel>()}) {
-        schema.push_back(db_createTable(table));
-    }
-    database_->createTables(schema, [&] {
+    database_->createTables([&] {
         for (const Column& column : std::span(active.columns).last(kLateActiveColumns)) {
             db_alterTable(*database_, active.name, column);
         }

@@ -6,6 +6,10 @@
 namespace {
 
 constexpr std::string_view kFileName = "lottery.db";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS LOTTERY(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL, "
+    "LEVEL INT NOT NULL, AWARD INT NOT NULL, BEGIN INT NOT NULL, END INT NOT NULL, COMPLETE INT NOT NULL, "
+    "PROPS INT NOT NULL, TIMES INT NOT NULL);";
 constexpr std::string_view kActive = "BEGIN < ? AND END > ?";
 constexpr int kUsualGiftValue = 10;
 constexpr int kMarkerLevel = 6;
@@ -39,15 +43,11 @@ Lottery::Lottery() {
 }
 
 bool Lottery::db_OpenDatabase() {
-    return database_.emplace(files::writable(kFileName)).isOpen();
+    return database_.emplace(files::writable(kFileName), std::vector<std::string>{kCreateTable}).isOpen();
 }
 
 bool Lottery::db_createTable() {
-    const bool created = database_->createTables(
-        {"CREATE TABLE IF NOT EXISTS LOTTERY(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL, "
-         "LEVEL INT NOT NULL, AWARD INT NOT NULL, BEGIN INT NOT NULL, END INT NOT NULL, "
-         "COMPLETE INT NOT NULL, PROPS INT NOT NULL, TIMES INT NOT NULL);"},
-        [this] { db_alterTable(); });
+    const bool created = database_->createTables([this] { db_alterTable(); });
     changed |= created;
     return created;
 }

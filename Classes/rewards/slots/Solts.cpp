@@ -3,6 +3,12 @@
 namespace {
 
 constexpr std::string_view kFileName = "Solts.db";
+const std::vector<std::string> kSchema{
+    "CREATE TABLE IF NOT EXISTS SOLTS(ID INTEGER PRIMARY KEY autoincrement, TIMES INT NOT NULL, "
+    "COMPLETE INT NOT NULL, POS INT NOT NULL, STARS INT NOT NULL, BEGIN INT NOT NULL, END INT NOT NULL, "
+    "DOUBLE INT NOT NULL);",
+    "CREATE TABLE IF NOT EXISTS AWARD(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL, "
+    "NUMBER INT NOT NULL, WEIGHT INT NOT NULL);"};
 constexpr std::string_view kRunningAt = "POS = ? AND BEGIN < ? AND END > ?";
 
 Solts::SoltsItem offerOf(const SqlRow& row) {
@@ -34,7 +40,7 @@ Solts* Solts::GetInstance() {
     return &store;
 }
 
-Solts::Solts() : db(files::writable(kFileName)) {
+Solts::Solts() : db(files::writable(kFileName), kSchema) {
     db_createTable();
 }
 
@@ -95,12 +101,7 @@ Solts::Awards Solts::db_queryAward() {
 }
 
 bool Solts::db_createTable() {
-    return db.createTables(
-        {"CREATE TABLE IF NOT EXISTS SOLTS(ID INTEGER PRIMARY KEY autoincrement, TIMES INT NOT NULL, "
-         "COMPLETE INT NOT NULL, POS INT NOT NULL, STARS INT NOT NULL, BEGIN INT NOT NULL, "
-         "END INT NOT NULL, DOUBLE INT NOT NULL);",
-         "CREATE TABLE IF NOT EXISTS AWARD(ID INTEGER PRIMARY KEY autoincrement, TYPE INT NOT NULL, "
-         "NUMBER INT NOT NULL, WEIGHT INT NOT NULL);"});
+    return db.createTables();
 }
 
 bool Solts::db_clearTable() {
