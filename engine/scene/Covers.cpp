@@ -59,9 +59,16 @@ struct Drawing {
             return box.contains(point) && (!mayBeCutOff || picture->isShownAt(point));
         }
     };
+    /// A cover that a stencil may cut holes in, as a guide's dimmer: where it has one, its layer lights
+    /// what lies beneath, and its frame and words around the hole take nothing away.
+    struct Hole {
+        const Node* cover;
+        int coversSoFar;
+    };
     std::vector<Control> controls;
     /// The pictures from the first cover on, each where it is and, if that differs, where it will rest.
     std::vector<Over> over;
+    std::vector<Hole> holes;
     /// Whether any of them is still on its way.
     bool moving = false;
 
@@ -74,8 +81,11 @@ struct Drawing {
         const auto later = std::ranges::partition_point(
             over, [&](const Over& picture) { return picture.coversSoFar <= control.coversBefore; });
         std::vector<const Over*> across;
+        const std::vector<int> lit = layersLighting(control);
         for (auto picture = later; picture != over.end(); ++picture) {
-            if (picture->box.intersects(box) && !frames(picture->box, box)) across.push_back(&*picture);
+            if (picture->box.intersects(box) && !frames(picture->box, box) &&
+                std::ranges::find(lit, picture->coversSoFar) == lit.end())
+                across.push_back(&*picture);
         }
         if (across.empty()) return false;
         const bool textCut = std::ranges::any_of(control.texts, [&](const Rect& text) {
@@ -83,6 +93,18 @@ struct Drawing {
                                        [&](const Over* picture) { return isShownWithin(*picture, text); });
         });
         return textCut || liesAcrossMoreThan(across, box, covering::kEdgeOfAButton);
+    }
+
+    /// The later layers whose covers have a hole at the middle of the control.
+    std::vector<int> layersLighting(const Control& control) const {
+        std::vector<int> lit;
+        const Vec2 middle = control.box->center();
+        for (const Hole& hole : holes) {
+            if (hole.coversSoFar > control.coversBefore && hole.cover->containsWorldPoint(middle) &&
+                !hole.cover->isShownAt(middle))
+                lit.push_back(hole.coversSoFar);
+        }
+        return lit;
     }
 
     /// A picture that holds the box whole about its middle is a guide's frame around it, which shows it.
@@ -140,6 +162,7 @@ public:
     void look(Node& node, const Place& place) override {
         if (controlEntered_.back()) drawing.controls[within_.back()].coversBefore = covers_;
         covers_ += node.coversMenus();
+        if (node.coversMenus() && place.clipped) drawing.holes.push_back({&node, covers_});
         const bool showsText = !within_.empty() && !node.shownText().empty();
         const bool mayHide = covers_ > 0;
         if (!showsText && !mayHide && (within_.empty() || node.pictureName().empty())) return;

@@ -117,6 +117,25 @@ TEST_F(Covers, AVeilPutsNothingAsideNorDoesAPopUpItsOwnControls) {
     EXPECT_TRUE(own->isShown());
 }
 
+/// A guide darkens the screen but for a hole over a control, frames the hole, and writes beside it, the
+/// frame and the words lying across the control's badge.
+TEST_F(Covers, WhatAGuidesHoleLightsStaysWholeUnderItsFrame) {
+    Node* const lit = control({40, 40});
+    lit->add(make<Picture>(Size{10, 10}), {18, 18});
+    Node* const other = control({70, 70});
+    Node* const hole = ColorLayer::create(kWhite, kOpaque, {24, 24});
+    auto* const darkness = stage->add(ClippingNode::create(hole), {0, 0});
+    hole->setPosition({38, 38});
+    darkness->setInverted(true);
+    ColorLayer* const dimmer = darkness->add(ColorLayer::create(kBlack, 128), {0, 0});
+    dimmer->setCoversMenus(true);
+    stage->add(make<Picture>(Size{26, 26}), {37, 37});
+    stage->add(make<Picture>(Size{30, 10}), {65, 75});
+    step();
+    EXPECT_TRUE(lit->isShown());
+    EXPECT_FALSE(other->isShown()) << "the words lie across a control that the guide does not light";
+}
+
 TEST_F(Covers, WithNoCoverUpTheWatchHasNothingToDo) {
     control({40, 40});
     step();
