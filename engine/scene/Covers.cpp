@@ -206,21 +206,25 @@ private:
 
 }  // namespace
 
-void CoverWatch::keepWhole(const std::vector<Node*>& roots) {
+void CoverWatch::keepWhole(const std::vector<std::vector<Node*>>& screens) {
     if (!isBusy()) return;
     // What is put aside is drawn nowhere; brought back for the look, it shows where it would lie.
     const std::vector<Ref<Node>> before = std::exchange(putAside_, {});
     for (const Ref<Node>& control : before) control->bringBack();
-    Gathering gathering;
-    for (Node* root : roots) walkInWorld(*root, gathering, true);
-    const Drawing& drawing = gathering.drawing;
     std::unordered_set<const Node*> wasAside;
     for (const Ref<Node>& control : before) wasAside.insert(control.get());
-    for (const Drawing::Control& control : drawing.controls) {
-        const bool staysAside = drawing.moving && wasAside.contains(control.node);
-        if (!staysAside && !drawing.isLainAcross(control)) continue;
-        control.node->putAside();
-        putAside_.emplace_back(control.node);
+    std::unordered_set<const Node*> aside;
+    for (const std::vector<Node*>& roots : screens) {
+        Gathering gathering;
+        for (Node* root : roots) walkInWorld(*root, gathering, true);
+        const Drawing& drawing = gathering.drawing;
+        for (const Drawing::Control& control : drawing.controls) {
+            const bool staysAside = drawing.moving && wasAside.contains(control.node);
+            if (aside.contains(control.node) || (!staysAside && !drawing.isLainAcross(control))) continue;
+            control.node->putAside();
+            putAside_.emplace_back(control.node);
+            aside.insert(control.node);
+        }
     }
 }
 

@@ -40,8 +40,9 @@ public:
     void coverWent() { coversUp_ = std::max(coversUp_ - 1, 0); }
     /// Whether there is anything to weigh: a cover up, or a control still put aside.
     bool isBusy() const { return coversUp_ > 0 || !putAside_.empty(); }
-    /// Weighs the controls of what is drawn from the roots on, in order. Once a step.
-    void keepWhole(const std::vector<Node*>& roots);
+    /// Weighs the controls of each screen, drawn from its roots on in order, against its own layers. Once
+    /// a step.
+    void keepWhole(const std::vector<std::vector<Node*>>& screens);
     /// Forgets all it holds, bringing it back.
     void reset();
 

@@ -157,10 +157,17 @@ int Director::advance(double seconds) {
 
 void Director::keepControlsWhole() {
     if (!covers_.isBusy()) return;
-    std::vector<Node*> roots;
-    if (running_) roots.push_back(running_.get());
-    if (overlay_) roots.push_back(overlay_.get());
-    covers_.keepWhole(roots);
+    // A scene that is leaving still shows, with its pop-ups, beside the one coming in; the host's overlay
+    // lies over both.
+    std::vector<std::vector<Node*>> screens;
+    for (Scene* scene : {leaving_.get(), running_.get()}) {
+        if (scene) screens.push_back({scene});
+    }
+    if (screens.empty()) screens.emplace_back();
+    if (overlay_) {
+        for (std::vector<Node*>& roots : screens) roots.push_back(overlay_.get());
+    }
+    covers_.keepWhole(screens);
 }
 
 void Director::pause() {

@@ -117,6 +117,20 @@ TEST_F(Covers, AVeilPutsNothingAsideNorDoesAPopUpItsOwnControls) {
     EXPECT_TRUE(own->isShown());
 }
 
+TEST_F(Covers, AScreenThatSlidesAwayWithAPopUpUpKeepsItWholeToTheEnd) {
+    Node* const under = control({35, 42});
+    popUp();
+    step();
+    director().pushScene(Scene::create(Layer::create()), Transition::slideFromRight(kGrowSeconds));
+    for (int frame = 0; frame < kStepsOfAMotion; ++frame) {
+        step();
+        EXPECT_TRUE(!under->isShown() || !director().isChangingScene()) << "at frame " << frame;
+    }
+    director().popScene();
+    step(2);
+    EXPECT_FALSE(under->isShown()) << "back under its pop-up";
+}
+
 /// A guide darkens the screen but for a hole over a control, frames the hole, and writes beside it, the
 /// frame and the words lying across the control's badge.
 TEST_F(Covers, WhatAGuidesHoleLightsStaysWholeUnderItsFrame) {
