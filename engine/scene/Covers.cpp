@@ -69,7 +69,7 @@ struct Drawing {
     /// The pictures from the first cover on, each where it is and, if that differs, where it will rest.
     std::vector<Over> over;
     std::vector<Hole> holes;
-    /// Whether any of them is still on its way.
+    /// Whether any of them is still on its way, and in sight.
     bool moving = false;
 
     /// Whether a layer laid after the control lies across it: across any of a text, its own or one it
@@ -195,7 +195,9 @@ private:
         drawing.over.push_back({&node, now, covers_, clipped});
         if (atRest == now) return;
         drawing.over.push_back({&node, atRest, covers_, clipped});
-        drawing.moving = true;
+        // What has slid off the screen has gone, though it moves on.
+        const Rect onScreen = now.intersection({visibleOrigin(), visibleSize()});
+        drawing.moving = drawing.moving || (onScreen.size.width > 0 && onScreen.size.height > 0);
     }
 
     /// The controls that the node being looked at lies within, itself included.

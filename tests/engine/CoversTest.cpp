@@ -101,6 +101,13 @@ TEST_F(Covers, APopUpThatSlidesInKeepsWholeWhatItCrossesAndShowsItAgainAtRest) {
     EXPECT_EQ(panel->worldBox(), kPanelAtRest);
     EXPECT_TRUE(crossed->isShown()) << "what the panel does not lie across at rest stays in sight";
     EXPECT_FALSE(under->isShown());
+
+    panel->runAction(act::moveTo(2 * kGrowSeconds, {-kSide, kPanelAtRest.center().y}));
+    for (int frame = 0; frame < kStepsOfAMotion; ++frame) {
+        step();
+        expectWholeOrGone("sliding out at frame " + std::to_string(frame));
+    }
+    EXPECT_TRUE(under->isShown()) << "the panel has slid off the screen, though it still moves";
 }
 
 TEST_F(Covers, AVeilPutsNothingAsideNorDoesAPopUpItsOwnControls) {
