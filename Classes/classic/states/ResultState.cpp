@@ -74,6 +74,7 @@ void ResultState::onUpdate(float seconds) {
     switch (phase_) {
         case Phase::PoppingStars: return popStars(seconds);
         case Phase::CountingBonus: return countBonus(seconds);
+        // The offer and the settlement wait for the player.
         case Phase::OfferingRevive:
         case Phase::Settling: return;
     }
