@@ -45,10 +45,14 @@ inline constexpr Figure kMenuLoad{"menu_load_percent", "share of one processor",
 /// The window shows a screen where nothing moves.
 inline constexpr Figure kRestingLoad{"resting_load_percent", "share of one processor", "%", 2};
 
+/// A screen at rest with no pop-up up, logic alone: what every step costs whatever it shows.
+inline constexpr Figure kRestingStep{"resting_step_us", "logic step at rest, median", "µs"};
+inline constexpr Figure kRestingStepCpu{"resting_step_cpu_us", "  in processor time", "µs"};
+
 /// In the order of the table.
 inline constexpr std::array kFigures{
-    kStepP99,   kStepCpuP99, kSlowestStep,  kSlowestFrame, kSlowestFrameBare, kFrameToBare,
-    kFrame,     kDrawCalls,  kStart,        kStartCpu,     kContext,          kFirstFrames,
-    kGameStart, kTextures,   kMostTextures, kIdleLoad,     kMenuLoad,         kRestingLoad};
+    kStepP99,      kStepCpuP99, kSlowestStep, kSlowestFrame, kSlowestFrameBare, kFrameToBare,   kFrame,
+    kDrawCalls,    kStart,      kStartCpu,    kContext,      kFirstFrames,      kGameStart,     kTextures,
+    kMostTextures, kIdleLoad,   kMenuLoad,    kRestingLoad,  kRestingStep,      kRestingStepCpu};
 
 }  // namespace bench

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     add("tour", tour);
     add("minimised", minimise);
     add("menu", restOnMenu);
+    add("menu-steps", stepMenuAtRest);
+    add("stage-steps", stepStageAtRest);
     add("modes-hub", restOnModesHub);
 
     Table table;

@@ -83,6 +83,17 @@ Results restClassic(const desktop::Options& options) {
     return {{kDrawCalls.key, TimedGame::draw()}};
 }
 
+Results stepStageAtRest(const desktop::Options& options) {
+    TimedGame game(options);
+    GameManager& model = *GameManager::get();
+    model.stageIndex = kWidestStage;
+    director().pushScene(EndlessLayer::scene());
+    game.wait(1);
+    game.waitUntil([&] { return model.getCurLayer() && model.getCurLayer()->takesInput(); });
+    game.wait(1);
+    return game.restingSteps();
+}
+
 /// Pops the largest group as soon as the board takes a tap, until the stage has ended.
 Results playStage(const desktop::Options& options) {
     TimedGame game(options);

@@ -116,6 +116,20 @@ void TimedGame::time(const std::function<void()>& inputAndStep) {
     }
 }
 
+Results TimedGame::restingSteps() {
+    constexpr int kSteps = 600;
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int left = kSteps; left > 0; --left) {
+        const Stopwatch processor(CLOCK_THREAD_CPUTIME_ID);
+        const Stopwatch whole;
+        driver_->step();
+        wall.push_back(whole.milliseconds() * 1000);
+        cpu.push_back(processor.milliseconds() * 1000);
+    }
+    return {{kRestingStep.key, percentile(wall, 0.5)}, {kRestingStepCpu.key, percentile(cpu, 0.5)}};
+}
+
 Results TimedGame::timings() const {
     const auto frames = static_cast<double>(steps_.size());
     return {{kStepP99.key, percentile(steps_, 0.99)},   {kStepCpuP99.key, percentile(stepsCpu_, 0.99)},

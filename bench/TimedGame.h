@@ -33,6 +33,8 @@ public:
 
     /// Of the steps and frames since timing began.
     Results timings() const;
+    /// Takes steps, neither drawn nor timed otherwise, and answers the median of their logic.
+    Results restingSteps();
 
 private:
     void time(const std::function<void()>& inputAndStep);

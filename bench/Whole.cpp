@@ -165,4 +165,11 @@ Results restOnModesHub(const desktop::Options& options) {
     return {{kRestingLoad.key, windowLoad(options, openHub)}};
 }
 
+Results stepMenuAtRest(const desktop::Options& options) {
+    TimedGame game(options);
+    finishGuides();
+    game.wait(std::chrono::duration<double>(kTimeToQuietMenu).count());
+    return game.restingSteps();
+}
+
 }  // namespace bench

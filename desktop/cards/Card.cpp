@@ -33,10 +33,6 @@ Card::Card(const char* titleKey)
     panel_->runAction(act::easeBackOut(act::scaleTo(kOpeningSeconds, 1)));
 }
 
-void Card::update(float /*seconds*/) {
-    if (Scene* screen = director().getRunningScene()) screenBeneath_.keepWhole(controlsIn(*screen));
-}
-
 void Card::addCloseButton() {
     addMenu(panel_)->add(makeButton("host/close.png", {this, &Card::close}),
                          {panel_->width() - 18, panel_->height() - 26});

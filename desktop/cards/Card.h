@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "app/ui/UnderPopUps.h"
 
 namespace desktop {
 
@@ -12,10 +11,6 @@ public:
     static void present(Card* card);
 
     void onBackKey() override { close(); }
-    void onEnter() override { scheduleUpdate(); }
-    void onExit() override { screenBeneath_.showAll(); }
-    /// The screen rests beneath the card and cannot keep itself whole.
-    void update(float /*seconds*/) override;
 
 protected:
     static constexpr Color kGold{255, 220, 98};
@@ -30,7 +25,6 @@ protected:
 
 private:
     Node* panel_;
-    UnderPopUps screenBeneath_;
 };
 
 }  // namespace desktop

@@ -12,6 +12,14 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
+/// Where the actions leave a node, one after another; null if none of them moves it.
+Action::Leave leavingAll(const std::vector<Action>& actions) {
+    if (std::ranges::none_of(actions, &Action::moves)) return nullptr;
+    return [actions](Pose& pose) {
+        for (const Action& action : actions) action.leave(pose);
+    };
+}
+
 std::vector<Playback> playbacksOf(const std::vector<Action>& actions, Node& node) {
     std::vector<Playback> playbacks;
     playbacks.reserve(actions.size());
@@ -24,24 +32,28 @@ std::vector<Playback> playbacksOf(const std::vector<Action>& actions, Node& node
 Action sequence(std::vector<Action> actions) {
     double total = 0;
     for (const Action& action : actions) total += action.duration();
-    return {total, [actions = std::move(actions)](Node& node) -> Action::Run {
-                return [parts = playbacksOf(actions, node)](double elapsed) mutable {
-                    for (Playback& part : parts) {
-                        if (!part.advanceTo(elapsed)) return;
-                        elapsed -= part.duration();
-                    }
-                };
-            }};
+    const Action::Leave leave = leavingAll(actions);
+    const Action whole{total, [actions = std::move(actions)](Node& node) -> Action::Run {
+                           return [parts = playbacksOf(actions, node)](double elapsed) mutable {
+                               for (Playback& part : parts) {
+                                   if (!part.advanceTo(elapsed)) return;
+                                   elapsed -= part.duration();
+                               }
+                           };
+                       }};
+    return leave ? whole.leaving(leave) : whole;
 }
 
 Action spawn(std::vector<Action> actions) {
     double longest = 0;
     for (const Action& action : actions) longest = std::max(longest, action.duration());
-    return {longest, [actions = std::move(actions)](Node& node) -> Action::Run {
-                return [parts = playbacksOf(actions, node)](double elapsed) mutable {
-                    for (Playback& part : parts) part.advanceTo(elapsed);
-                };
-            }};
+    const Action::Leave leave = leavingAll(actions);
+    const Action whole{longest, [actions = std::move(actions)](Node& node) -> Action::Run {
+                           return [parts = playbacksOf(actions, node)](double elapsed) mutable {
+                               for (Playback& part : parts) part.advanceTo(elapsed);
+                           };
+                       }};
+    return leave ? whole.leaving(leave) : whole;
 }
 
 Action repeat(Action action, int times) {
@@ -62,13 +74,15 @@ Action repeatForever(Action action) {
 
 Action ease(Action action, std::function<float(float)> curve) {
     const double duration = action.duration();
-    return {
-        duration,
-        [action = std::move(action), curve = std::move(curve), duration](Node& node) -> Action::Run {
+    const bool moves = action.moves();
+    const Action eased{
+        duration, [action, curve = std::move(curve), duration](Node& node) -> Action::Run {
             return [run = action.start(node), curve, duration](double elapsed) {
                 run(elapsed < duration ? curve(static_cast<float>(elapsed / duration)) * duration : duration);
             };
         }};
+    // A curve bends the way, not where it ends.
+    return moves ? eased.leaving([action](Pose& pose) { action.leave(pose); }) : eased;
 }
 
 Action easeSineIn(Action action) {

@@ -54,20 +54,25 @@ Action delay(float seconds) {
 }
 
 Action moveTo(float seconds, Vec2 position) {
-    return tween(seconds, [=](Node& node) { return moving(node, position); });
+    return tween(seconds, [=](Node& node) { return moving(node, position); }).leaving([=](Pose& pose) {
+        pose.position = position;
+    });
 }
 
 Action moveBy(float seconds, Vec2 offset) {
-    return tween(seconds, [=](Node& node) { return moving(node, node.getPosition() + offset); });
+    return tween(seconds, [=](Node& node) { return moving(node, node.getPosition() + offset); })
+        .leaving([=](Pose& pose) { pose.position += offset; });
 }
 
 Action jumpTo(float seconds, Vec2 position, float height, int jumps) {
-    return tween(seconds, [=](Node& node) { return jumping(node, position, height, jumps); });
+    return tween(seconds, [=](Node& node) { return jumping(node, position, height, jumps); })
+        .leaving([=](Pose& pose) { pose.position = position; });
 }
 
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
     return tween(seconds,
-                 [=](Node& node) { return jumping(node, node.getPosition() + offset, height, jumps); });
+                 [=](Node& node) { return jumping(node, node.getPosition() + offset, height, jumps); })
+        .leaving([=](Pose& pose) { pose.position += offset; });
 }
 
 Action scaleTo(float seconds, float scale) {
@@ -75,33 +80,49 @@ Action scaleTo(float seconds, float scale) {
 }
 
 Action scaleTo(float seconds, float scaleX, float scaleY) {
-    return tween(seconds, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
+    return tween(seconds,
+                 [=](Node& node) {
+                     return scaling(node, {scaleX, scaleY});
+                 })
+        .leaving([=](Pose& pose) {
+            pose.scale = {scaleX, scaleY};
+        });
 }
 
 Action scaleBy(float seconds, float factor) {
-    return tween(seconds, [=](Node& node) { return scaling(node, scaleOf(node) * factor); });
+    return tween(seconds, [=](Node& node) { return scaling(node, scaleOf(node) * factor); })
+        .leaving([=](Pose& pose) { pose.scale *= factor; });
 }
 
 Action rotateTo(float seconds, float degrees) {
-    return tween(seconds, [=](Node& node) {
-        return turning(node, std::remainder(degrees - node.getRotation(), 360.0F));
-    });
+    return tween(seconds,
+                 [=](Node& node) {
+                     return turning(node, std::remainder(degrees - node.getRotation(), 360.0F));
+                 })
+        .leaving([=](Pose& pose) { pose.rotation += std::remainder(degrees - pose.rotation, 360.0F); });
 }
 
 Action rotateBy(float seconds, float degrees) {
-    return tween(seconds, [=](Node& node) { return turning(node, degrees); });
+    return tween(seconds, [=](Node& node) { return turning(node, degrees); }).leaving([=](Pose& pose) {
+        pose.rotation += degrees;
+    });
 }
 
 Action fadeTo(float seconds, int opacity) {
-    return tween(seconds, [=](Node& node) { return fading(node, node.getOpacity(), opacity); });
+    return tween(seconds, [=](Node& node) { return fading(node, node.getOpacity(), opacity); })
+        .leaving([=](Pose& pose) { pose.opacity = std::clamp(opacity, 0, kOpaque); });
 }
 
 Action fadeIn(float seconds) {
-    return tween(seconds, [](Node& node) { return fading(node, 0, kOpaque); });
+    return tween(seconds, [](Node& node) { return fading(node, 0, kOpaque); }).leaving([](Pose& pose) {
+        pose.opacity = kOpaque;
+    });
 }
 
 Action fadeOut(float seconds) {
-    return tween(seconds, [](Node& node) { return fading(node, kOpaque, 0); });
+    return tween(seconds, [](Node& node) { return fading(node, kOpaque, 0); }).leaving([](Pose& pose) {
+        pose.opacity = 0;
+    });
 }
 
 Action tintTo(float seconds, Color color) {
@@ -146,7 +167,9 @@ Action callWithNode(std::function<void(Node&)> function) {
 }
 
 Action place(Vec2 position) {
-    return callWithNode([=](Node& node) { node.setPosition(position); });
+    return callWithNode([=](Node& node) { node.setPosition(position); }).leaving([=](Pose& pose) {
+        pose.position = position;
+    });
 }
 
 Action show() {

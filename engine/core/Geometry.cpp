@@ -21,6 +21,17 @@ Rect Rect::intersection(const Rect& other) const {
     return {low, {std::max(high.x - low.x, 0.0F), std::max(high.y - low.y, 0.0F)}};
 }
 
+bool Rect::within(const Rect& outer) const {
+    return outer.minX() <= minX() && maxX() <= outer.maxX() && outer.minY() <= minY() &&
+           maxY() <= outer.maxY();
+}
+
+Rect Rect::united(const Rect& other) const {
+    const Vec2 low = glm::min(origin, other.origin);
+    const Vec2 high = glm::max(Vec2{maxX(), maxY()}, Vec2{other.maxX(), other.maxY()});
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 bool PixelBox::overlaps(const PixelBox& other) const {
     return x < other.maxX() && other.x < maxX() && y < other.maxY() && other.y < maxY();
 }

@@ -46,6 +46,10 @@ struct Rect {
     bool contains(Vec2 point) const;
     bool intersects(const Rect& other) const;
     Rect intersection(const Rect& other) const;
+    /// Whether it lies whole inside the other; edges may meet.
+    bool within(const Rect& outer) const;
+    /// The smallest box that holds both.
+    Rect united(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -15,6 +15,8 @@ struct Job {
     JobKind kind = JobKind::Timer;
     TimerKey key;
     int tag = 0;
+    /// An action that says where it leaves its node.
+    bool moves = false;
     std::function<void(Job&, float seconds)> advance;
     /// Null once the job has ended.
     Object* owner = nullptr;

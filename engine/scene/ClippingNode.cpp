@@ -2,11 +2,13 @@
 
 namespace engine {
 
-void ClippingNode::drawTree(Canvas& canvas, const Pen& pen) {
+void ClippingNode::beginDrawing(Canvas& canvas, Pen& pen) {
     canvas.pushStencil(alphaThreshold_);
     if (stencil_) stencil_->visit(canvas, {.transform = pen.transform});
     canvas.applyStencil(inverted_);
-    Node::drawTree(canvas, pen);
+}
+
+void ClippingNode::endDrawing(Canvas& canvas) {
     canvas.popClip();
 }
 

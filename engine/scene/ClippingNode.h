@@ -18,7 +18,8 @@ public:
     bool clipsChildren() const override { return true; }
 
 protected:
-    void drawTree(Canvas& canvas, const Pen& pen) override;
+    void beginDrawing(Canvas& canvas, Pen& pen) override;
+    void endDrawing(Canvas& canvas) override;
     /// By the stencil's whole rectangles, whatever the alpha threshold.
     bool showsChildrenAt(Vec2 worldPoint) const override;
 

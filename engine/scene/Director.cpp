@@ -119,6 +119,7 @@ void Director::end() {
     if (running_) running_->exit();
     if (overlay_) overlay_->exit();
     overlay_ = nullptr;
+    covers_.reset();
     running_ = leaving_ = nullptr;
     stack_.clear();
     pending_.reset();
@@ -138,6 +139,7 @@ void Director::step() {
         Scheduler::get().step(kStepSeconds);
         if (!modal_) advanceTransition();
         if (!modal_) changeScene();
+        keepControlsWhole();
     }
     drainPool();
     // Only now has all that left the screen let go of its pictures.
@@ -151,6 +153,21 @@ int Director::advance(double seconds) {
     const int steps = static_cast<int>(std::min<double>(due, kMostStepsAtOnce));
     for (int i = 0; i < steps; ++i) step();
     return steps;
+}
+
+void Director::keepControlsWhole() {
+    if (!covers_.isBusy()) return;
+    // A scene that is leaving still shows, with its pop-ups, beside the one coming in; the host's overlay
+    // lies over both.
+    std::vector<std::vector<Node*>> screens;
+    for (Scene* scene : {leaving_.get(), running_.get()}) {
+        if (scene) screens.push_back({scene});
+    }
+    if (screens.empty()) screens.emplace_back();
+    if (overlay_) {
+        for (std::vector<Node*>& roots : screens) roots.push_back(overlay_.get());
+    }
+    covers_.keepWhole(screens);
 }
 
 void Director::pause() {

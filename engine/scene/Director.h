@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/GlDevice.h"
+#include "engine/scene/Covers.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -63,6 +64,8 @@ public:
 
     /// The host's own layer, drawn above every scene.
     Node& overlay();
+    /// What keeps the controls beneath the covers whole.
+    CoverWatch& covers() { return covers_; }
     /// While modal, everything but the overlay rests and gets no input.
     void setModal(bool modal);
     bool isModal() const { return modal_; }
@@ -99,6 +102,7 @@ private:
     void finishTransition();
     bool takesInput() const { return !paused_ && (modal_ || !isChangingScene()); }
     void recordScene(Scene& scene, Pen pen, Vec2 screensAway);
+    void keepControlsWhole();
 
     Size frameSize_;
     Size winSize_;
@@ -111,6 +115,7 @@ private:
     Transition transition_;
     float transitionTime_ = 0;
     Ref<Node> overlay_;
+    CoverWatch covers_;
 
     bool paused_ = false;
     bool modal_ = false;

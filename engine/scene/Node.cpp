@@ -93,10 +93,17 @@ void Node::enter() {
     paused_ = false;
     if (parent_) inOverlay_ = parent_->inOverlay_;
     registerInput();
+    if (coversMenus_) director().covers().coverCame();
     onEnter();
     for (Node* child : std::vector(children_)) {
         if (running_ && child->parent_ == this) child->enter();
     }
+}
+
+void Node::setCoversMenus(bool covers) {
+    if (running_ && covers != coversMenus_)
+        covers ? director().covers().coverCame() : director().covers().coverWent();
+    coversMenus_ = covers;
 }
 
 void Node::finishEntering() {
@@ -111,6 +118,7 @@ void Node::exit() {
     running_ = false;
     entered_ = false;
     registerInput();
+    if (coversMenus_) director().covers().coverWent();
     onExit();
     for (Node* child : std::vector(children_)) {
         if (child->parent_ == this) child->exit();
@@ -126,11 +134,27 @@ void Node::cleanup() {
 // Time
 
 void Node::runAction(const Action& action, int tag) {
+    if (action.moves()) {
+        Pose rest = restingPose();
+        action.leave(rest);
+        rest_ = rest;
+    }
     auto advance = [playback = Playback(action, *this), elapsed = 0.0](Job& job, float seconds) mutable {
         elapsed += seconds;
         if (playback.advanceTo(elapsed)) Scheduler::end(job);
     };
-    Scheduler::get().start(*this, {.kind = JobKind::Action, .tag = tag, .advance = std::move(advance)});
+    Scheduler::get().start(
+        *this, {.kind = JobKind::Action, .tag = tag, .moves = action.moves(), .advance = std::move(advance)});
+}
+
+Pose Node::pose() const {
+    return {position_, scale_, rotation_, opacity_};
+}
+
+Pose Node::restingPose() const {
+    const bool moving =
+        Scheduler::count(*this, [](const Job& job) { return isAction(job) && job.moves; }) > 0;
+    return moving ? rest_ : pose();
 }
 
 void Node::stopActionByTag(int tag) {

@@ -115,6 +115,10 @@ public:
     Rect worldBox() const;
     Affine toParent() const;
     Affine toWorld() const;
+    Pose pose() const;
+    /// As the node will stand once the motions now running on it have ended.
+    Pose restingPose() const;
+    Affine restingToParent() const { return toParentAt(restingPose()); }
     Vec2 convertToWorldSpace(Vec2 point) const { return toWorld()(point); }
     Vec2 convertToNodeSpace(Vec2 worldPoint) const { return toWorld().inverse()(worldPoint); }
     bool containsWorldPoint(Vec2 point) const;
@@ -134,9 +138,15 @@ public:
     /// As `isShown`, and neither a scroll view nor a clipping node around the node cuts the point off.
     bool isShownAt(Vec2 worldPoint) const;
     /// A cover, such as the veil under a pop-up, keeps the buttons of the menus drawn beneath it from
-    /// taking a touch that lands on it. Plain and colour layers cover nothing unless they are made covers.
-    void setCoversMenus(bool covers) { coversMenus_ = covers; }
+    /// taking a touch that lands on it, and begins a layer that keeps what lies beneath it whole
+    /// (`CoverWatch`). Plain and colour layers cover nothing unless they are made covers.
+    void setCoversMenus(bool covers);
     bool coversMenus() const { return coversMenus_; }
+    /// A control is shown whole or not at all under a layer laid over it, with all it holds: a button with
+    /// its caption, a prop with its count. Buttons and texts are controls; a node that acts as a button
+    /// of its own may be made one.
+    void setControl(bool control) { control_ = control; }
+    bool isControl() const { return control_ || !shownText().empty(); }
     int getOpacity() const { return opacity_; }
     void setOpacity(int opacity);
     Color getColor() const { return color_; }
@@ -210,8 +220,11 @@ public:
 
 protected:
     virtual void draw(Canvas& /*canvas*/, const Pen& /*pen*/) {}
-    /// Draws the children behind, the node itself and the children in front.
-    virtual void drawTree(Canvas& canvas, const Pen& pen);
+    /// Before the node and its children are drawn with the pen, which it may change, as a pressed button
+    /// does; a node that clips its children begins its clip here.
+    virtual void beginDrawing(Canvas& /*canvas*/, Pen& /*pen*/) {}
+    /// After it and its children, to end what `beginDrawing` began.
+    virtual void endDrawing(Canvas& /*canvas*/) {}
     /// Whether the children are drawn at the point; a node that clips them cuts off what lies outside it.
     virtual bool showsChildrenAt(Vec2 worldPoint) const {
         return !clipsChildren() || containsWorldPoint(worldPoint);
@@ -220,6 +233,7 @@ protected:
 
 private:
     friend class Director;
+    class Drawing;
 
     void enter();
     void finishEntering();
@@ -229,6 +243,7 @@ private:
     Node* findChild(int tag) const;
     void registerInput();
     Pen penForChildren(const Pen& own) const;
+    Affine toParentAt(const Pose& pose) const;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
@@ -239,6 +254,8 @@ private:
     Vec2 anchor_{0, 0};
     Vec2 scale_{1, 1};
     float rotation_ = 0;
+    /// Where the motions running on it leave it.
+    Pose rest_;
     Size size_;
     bool placedByCorner_ = false;
 
@@ -252,6 +269,7 @@ private:
     bool cascadeShader_ = false;
     bool ambient_ = false;
     bool coversMenus_ = false;
+    bool control_ = false;
 
     bool running_ = false;
     bool entered_ = false;

@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Walk.h"
 
 namespace engine {
 namespace {
@@ -19,14 +20,18 @@ void Node::stretchTo(Size size) {
 }
 
 Affine Node::toParent() const {
-    Affine map{{scale_.x, 0}, {0, scale_.y}};
-    if (rotation_ != 0) {
-        const float sine = std::sin(glm::radians(rotation_));
-        const float cosine = std::cos(glm::radians(rotation_));
-        map = {Vec2{cosine, -sine} * scale_.x, Vec2{sine, cosine} * scale_.y};
+    return toParentAt({position_, scale_, rotation_});
+}
+
+Affine Node::toParentAt(const Pose& pose) const {
+    Affine map{{pose.scale.x, 0}, {0, pose.scale.y}};
+    if (pose.rotation != 0) {
+        const float sine = std::sin(glm::radians(pose.rotation));
+        const float cosine = std::cos(glm::radians(pose.rotation));
+        map = {Vec2{cosine, -sine} * pose.scale.x, Vec2{sine, cosine} * pose.scale.y};
     }
     const Vec2 pivot = anchor_ * getContentSize().topRight();
-    map.origin = position_ - map(pivot);
+    map.origin = pose.position - map(pivot);
     if (placedByCorner_) map.origin += pivot;
     return map;
 }
@@ -60,21 +65,40 @@ void Node::setOpacity(int opacity) {
     opacity_ = std::clamp(opacity, 0, kOpaque);
 }
 
-void Node::visit(Canvas& canvas, const Pen& outer) {
-    if (!isVisible()) return;
-    drawTree(canvas, {.transform = outer.transform * toParent(),
-                      .color = outer.color * toColorF(color_, opacity_),
-                      .shader = outer.shader == Shader::Gray ? Shader::Gray : shader_,
-                      .ambient = outer.ambient || ambient_});
-}
+/// Draws what it walks over with the pens that each node passes to its children.
+class Node::Drawing : public Visitor {
+public:
+    Drawing(Canvas& canvas, const Pen& outer) : canvas_(canvas) { pens_.push_back({outer, outer}); }
 
-void Node::drawTree(Canvas& canvas, const Pen& pen) {
-    if (children_.empty()) return draw(canvas, pen);
-    const Pen inner = penForChildren(pen);
-    auto child = children_.begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, inner);
-    draw(canvas, pen);
-    for (; child != children_.end(); ++child) (*child)->visit(canvas, inner);
+    bool enter(Node& node, Place& place) override {
+        const Pen& outer = pens_.back().forChildren;
+        Pen own{.transform = place.transform,
+                .color = outer.color * toColorF(node.color_, node.opacity_),
+                .shader = outer.shader == Shader::Gray ? Shader::Gray : node.shader_,
+                .ambient = outer.ambient || node.ambient_};
+        node.beginDrawing(canvas_, own);
+        place.transform = own.transform;
+        pens_.push_back({own, node.penForChildren(own)});
+        return true;
+    }
+    void look(Node& node, const Place& /*place*/) override { node.draw(canvas_, pens_.back().own); }
+    void leave(Node& node, const Place& /*place*/) override {
+        pens_.pop_back();
+        node.endDrawing(canvas_);
+    }
+
+private:
+    struct Pens {
+        Pen own;
+        Pen forChildren;
+    };
+    Canvas& canvas_;
+    std::vector<Pens> pens_;
+};
+
+void Node::visit(Canvas& canvas, const Pen& outer) {
+    Drawing drawing(canvas, outer);
+    walk(*this, drawing, {.transform = outer.transform});
 }
 
 Pen Node::penForChildren(const Pen& own) const {
@@ -86,11 +110,13 @@ Pen Node::penForChildren(const Pen& own) const {
 }
 
 void Node::forEachVisible(const std::function<void(Node&)>& look) {
-    if (!isVisible()) return;
-    auto child = children_.begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->forEachVisible(look);
-    look(*this);
-    for (; child != children_.end(); ++child) (*child)->forEachVisible(look);
+    struct Looking : Visitor {
+        const std::function<void(Node&)>& each;
+        explicit Looking(const std::function<void(Node&)>& function) : each(function) {}
+        void look(Node& node, const Place& /*place*/) override { each(node); }
+    };
+    Looking looking(look);
+    walk(*this, looking);
 }
 
 }  // namespace engine

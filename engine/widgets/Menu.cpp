@@ -15,20 +15,6 @@ constexpr int kFaceZ = -1;
 
 ActivationObserver activationObserver;
 
-/// A cover drawn after the item lies over the point.
-bool isCoveredAt(Node& item, Vec2 point) {
-    Scene* const scene = director().getRunningScene();
-    if (!scene) return false;
-    bool passed = false;
-    bool covered = false;
-    scene->forEachVisible([&](Node& node) {
-        if (&node == &item) passed = true;
-        covered = covered ||
-                  (passed && node.coversMenus() && node.containsWorldPoint(point) && node.isShownAt(point));
-    });
-    return covered;
-}
-
 }  // namespace
 
 void setActivationObserver(ActivationObserver observer) {
@@ -61,6 +47,7 @@ MenuItem* MenuItem::create(Node* face, Node* pressedFace, PressHandler handler) 
 
 MenuItem::MenuItem(Node* face, Node* pressedFace, PressHandler handler) : handler_(std::move(handler)) {
     setAnchorPoint(anchor::kCenter);
+    setControl(true);
     setCascadeOpacity(true);
     setCascadeColor(true);
     setFace(face);
@@ -97,8 +84,8 @@ void MenuItem::activate() {
     PressHandler{handler_}(this);
 }
 
-void MenuItem::drawTree(Canvas& canvas, const Pen& pen) {
-    Node::drawTree(canvas, pressed_ ? pressedPen(pen, *this) : pen);
+void MenuItem::beginDrawing(Canvas& /*canvas*/, Pen& pen) {
+    if (pressed_) pen = pressedPen(pen, *this);
 }
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {
@@ -166,7 +153,7 @@ MenuItem* Menu::itemAt(Vec2 point) const {
     for (Node* child : getChildren()) {
         auto* const item = dynamic_cast<MenuItem*>(child);
         if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(point) &&
-            !isCoveredAt(*item, point))
+            !covering::isCoveredAt(*item, point))
             return item;
     }
     return nullptr;

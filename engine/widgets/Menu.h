@@ -64,7 +64,7 @@ public:
     void activate();
 
 protected:
-    void drawTree(Canvas& canvas, const Pen& pen) override;
+    void beginDrawing(Canvas& canvas, Pen& pen) override;
 
 private:
     void replaceFace(Weak<Node>& slot, Node* face);

@@ -126,9 +126,11 @@ Vec2 ScrollView::overshootOf(Vec2 offset) const {
     return (offset - clampOffset(offset)) * axis();
 }
 
-void ScrollView::drawTree(Canvas& canvas, const Pen& pen) {
+void ScrollView::beginDrawing(Canvas& canvas, Pen& pen) {
     canvas.pushScissor(pen.transform(Rect{{0, 0}, getContentSize()}));
-    Layer::drawTree(canvas, pen);
+}
+
+void ScrollView::endDrawing(Canvas& canvas) {
     canvas.popClip();
 }
 

@@ -50,7 +50,8 @@ public:
 protected:
     /// After every change of the offset.
     virtual void onScrolled() {}
-    void drawTree(Canvas& canvas, const Pen& pen) override;
+    void beginDrawing(Canvas& canvas, Pen& pen) override;
+    void endDrawing(Canvas& canvas) override;
     /// The unit vector along which the view scrolls.
     Vec2 axis() const { return direction_ == Direction::Vertical ? Vec2{0, 1} : Vec2{1, 0}; }
 

@@ -17,7 +17,7 @@ TEST_F(PuzzleGame, ThePausePanelSwitchesToTwoTapsWhichSelectBeforeTheyPop) {
         player.tap("option_button.png");
         player.tap(localized("endlessmode"));
         EXPECT_TRUE(player.sees(localized("havedSwitchto2mode")));
-        player.tap("un_pauseuiconbtn.png");
+        EXPECT_FALSE(player.sees("un_pauseuiconbtn.png")) << "the notice lies across the panel's buttons";
         player.tap("OK");
         player.tap("un_pauseuiconbtn.png");
 

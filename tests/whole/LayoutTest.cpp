@@ -188,11 +188,9 @@ bool startsALayer(const Node& node) {
     return node.coversMenus() || (dynamic_cast<const ColorLayer*>(&node) && holds(node.worldBox(), screen));
 }
 
-/// A translucent colour layer, or a translucent picture stretched across the screen.
+/// A translucent colour layer, or a translucent picture stretched across the screen: as the game weighs it.
 bool isVeil(const Node& node) {
-    if (node.getOpacity() >= kOpaque) return false;
-    const Rect screen{visibleOrigin(), visibleSize()};
-    return dynamic_cast<const ColorLayer*>(&node) || holds(node.worldBox(), screen);
+    return !covering::hidesWhatIsUnder(node, node.worldBox());
 }
 
 /// What a button shows; any other node shows itself.

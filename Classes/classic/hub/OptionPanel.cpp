@@ -20,12 +20,12 @@ constexpr float kSlideSeconds = 0.3F;
 bool OptionPanel::init() {
     dialog_ = add(MainLayer::MakeDialogBg(kWidth, kHeight, "option_title.png", true), {0, 0});
     dialog_->add(makeSprite("bg_effect1.png"), {130, 180})->runAction(spinForever(30, 360));
-    soundRow_ = dialog_->add(makeSprite("option_sfx.png"), {kWidth / 2, kHeight - 60});
+    // The row says what its switch is for.
+    dialog_->add(makeSprite("option_sfx.png"), {kWidth / 2, kHeight - 60})->setControl(true);
     addBalance();
     addCornerButtons();
     addButtonColumn();
     slideIn();
-    scheduleUpdate();
     return true;
 }
 
@@ -37,15 +37,6 @@ void OptionPanel::onEnter() {
 
 void OptionPanel::onExit() {
     titles().setButtonShown(true);
-    underPopUps_.showAll();
-}
-
-/// About, help and the tap mode's notice open over the panel.
-void OptionPanel::update(float /*seconds*/) {
-    std::vector<Node*> controls = controlsIn(*dialog_);
-    // The row says what its switch is for.
-    controls.push_back(soundRow_);
-    underPopUps_.keepWhole(controls);
 }
 
 MenuItem* OptionPanel::makeOption(std::string_view picture, Button button) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "app/ui/UnderPopUps.h"
 
 class MainLayer;
 
@@ -14,7 +13,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void update(float seconds) override;
 
 private:
     /// The buttons' tags. The two for the mailbox have no button in this edition.
@@ -35,7 +33,5 @@ private:
 
     MainLayer* hub_;
     Node* dialog_ = nullptr;
-    Node* soundRow_ = nullptr;
     bool optionPanelClosing = false;
-    UnderPopUps underPopUps_;
 };

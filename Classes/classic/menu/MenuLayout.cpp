@@ -30,7 +30,7 @@ void MenuState::addTitle() {
     title_->setScale(Block::s_scale);
     // The tagline is a picture of its own, so that a pop-up that lies across it puts it aside alone.
     title_->setCascadeOpacity(true);
-    title_->add(makeSprite("title_tagline.png"), kTaglinePlace, 0, kTaglineTag);
+    title_->add(makeSprite("title_tagline.png"), kTaglinePlace, 0, kTaglineTag)->setControl(true);
     fadeInAfter(title_, 0);
 }
 

@@ -65,12 +65,11 @@ void MenuState::onUpdate(float seconds) {
     navigationLock_ = std::max(navigationLock_ - seconds, 0.0F);
     if (std::exchange(isRefreshMenuState, false)) showDailyLogin();
     if (const auto start = std::exchange(customStart_, std::nullopt)) {
-        underPopUps_.showAll();
         owner->setCustomStage(start->stage, start->score);
         owner->setIndicatorOnTop(false);
         return;
     }
-    if (!starting_) return underPopUps_.keepWhole(controls());
+    if (!starting_) return;
     startDelay_ -= seconds;
     if (startDelay_ >= 0) return;
     owner->initBatchNode();
@@ -79,7 +78,6 @@ void MenuState::onUpdate(float seconds) {
 
 void MenuState::onExit() {
     isShowMenuState = false;
-    underPopUps_.showAll();
     owner->removeChild(menu_);
     titles().removeButton();
     owner->removeTitle();
@@ -94,16 +92,6 @@ void MenuState::showDailyLogin() {
     if (!owner->newDay || std::exchange(dailyLoginShown_, true)) return;
     ConfigManager::getInstance()->ResetRefreshCount();
     Singleton<DailyLoginRecoder>::get()->show();
-}
-
-std::vector<Node*> MenuState::controls() const {
-    std::vector<Node*> controls(menu_->getChildren().begin(), menu_->getChildren().end());
-    for (Node* const lent :
-         std::initializer_list<Node*>{titles().button(), owner->levelIndicator, owner->bestScoreLabel,
-                                      title_->getChildByTag(kTaglineTag)}) {
-        if (lent) controls.push_back(lent);
-    }
-    return controls;
 }
 
 bool MenuState::isBusy() const {
@@ -156,8 +144,6 @@ void MenuState::resumeSavedGame(MenuItem* pressed) {
 }
 
 void MenuState::hideSprites() {
-    // The menu fades whole.
-    underPopUps_.showAll();
     title_->stopAllActions();
     title_->runAction(act::fadeTo(kFadeSeconds, 0));
     owner->hideTitle();

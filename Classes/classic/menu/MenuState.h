@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui/UnderPopUps.h"
 #include "classic/hub/State.h"
 
 /// The screens that an event can send the player to.
@@ -90,8 +89,6 @@ private:
     void enterHeartsEvent();
     void enableResume(bool enabled);
     bool hasFreePlaysLeft() const;
-    /// The buttons and texts that a pop-up over the menu hides rather than cuts.
-    std::vector<Node*> controls() const;
 
     std::optional<CustomStart> customStart_;
     /// Menu time left before the buttons that leave the menu work again.
@@ -100,7 +97,6 @@ private:
     bool newGame_ = false;
     float startDelay_ = 0;
     bool dailyLoginShown_ = false;
-    UnderPopUps underPopUps_;
 
     // The nodes are valid between `onEnter` and `onExit`.
     Layer* layer_ = nullptr;

@@ -74,19 +74,14 @@ void ResultState::onUpdate(float seconds) {
     switch (phase_) {
         case Phase::PoppingStars: return popStars(seconds);
         case Phase::CountingBonus: return countBonus(seconds);
+        // The offer and the settlement wait for the player.
         case Phase::OfferingRevive:
-        case Phase::Settling: return underPopUps_.keepWhole(controls());
+        case Phase::Settling: return;
     }
-}
-
-std::vector<Node*> ResultState::controls() const {
-    const auto& buttons = owner->propMenu->getChildren();
-    return {buttons.begin(), buttons.end()};
 }
 
 void ResultState::onExit() {
     live_ = nullptr;
-    underPopUps_.showAll();
     owner->removeChild(bonusLabel_);
     owner->removeChild(starsLeftLabel_);
     MainLayer::submitScroe(owner->bestScore);

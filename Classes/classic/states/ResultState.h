@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui/UnderPopUps.h"
 #include "classic/hub/State.h"
 
 /// The end of a classic stage: the stars that are left pop and eat into the bonus, the bonus flows into the
@@ -34,8 +33,6 @@ private:
     void settleLastStage();
     void hideLabels();
     void revive();
-    /// The play screen's buttons, which the offer and the settlement hide rather than cut.
-    std::vector<Node*> controls() const;
 
     static inline Weak<ResultState> live_;
 
@@ -50,5 +47,4 @@ private:
     float popPause_ = 0;
     float transferPause_ = 0;
     float endPause_ = 0;
-    UnderPopUps underPopUps_;
 };

@@ -48,7 +48,6 @@ bool ActiveCenterLayer::init() {
     selectFirstTab();
     closeButton_ = strip_->add(eventCloseButton(), kFrameSize.topRight() - Vec2{5, 5}, kStripZ);
     enableTouch(TouchMode::Swallow, kEventWindowPriority);
-    scheduleUpdate();
     return true;
 }
 
@@ -125,7 +124,6 @@ void ActiveCenterLayer::onEnter() {
 }
 
 void ActiveCenterLayer::onExit() {
-    underPopUps_.showAll();
     open_ = nullptr;
     g_mainLayer->showPopup(false);
 }
@@ -144,12 +142,4 @@ void ActiveCenterLayer::onTouchEnded(const Touch& touch) {
     if (!std::exchange(touchBeganOnButton_, false)) return;
     if (const Tab* tab = tabAt(touch)) onActiveItem(tab->kind);
     if (hits(closeButton_, touch)) scheduleOnce(&ActiveCenterLayer::removeSelf, kCloseDelay);
-}
-
-/// The tips open over the window.
-void ActiveCenterLayer::update(float /*seconds*/) {
-    underPopUps_.keepWhole(controlsIn(*frame_, [](const Node& node) {
-        const auto* row = dynamic_cast<const GoalCell*>(node.getParent());
-        return dynamic_cast<const ClaimButton*>(&node) || (row && row->isButton(node));
-    }));
 }

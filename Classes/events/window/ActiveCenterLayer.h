@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui/UnderPopUps.h"
 #include "events/model/ActiveCenterModel.h"
 
 /// The events window: a modal frame over the hub with one panel for each tab.
@@ -19,7 +18,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void update(float seconds) override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& /*touch*/) override {}
@@ -54,5 +52,4 @@ private:
     Node* closeButton_ = nullptr;
     std::vector<Tab> tabs_;
     bool touchBeganOnButton_ = false;
-    UnderPopUps underPopUps_;
 };

@@ -31,6 +31,7 @@ NineSlice* eventSlice(std::string_view picture, float inset, Size size) {
 NineSlice* eventButton(Size size) {
     NineSlice* button = eventSlice("cell_button.png", 10, size);
     button->setCascadeColor(true);
+    button->setControl(true);
     return button;
 }
 

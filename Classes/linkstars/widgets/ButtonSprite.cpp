@@ -34,6 +34,6 @@ void ButtonSprite::onTouchEnded(const Touch& /*touch*/) {
     if (std::exchange(tapping_, false)) handler_();
 }
 
-void ButtonSprite::drawTree(Canvas& canvas, const Pen& pen) {
-    Sprite::drawTree(canvas, tapping_ ? pressedPen(pen, *this) : pen);
+void ButtonSprite::beginDrawing(Canvas& /*canvas*/, Pen& pen) {
+    if (tapping_) pen = pressedPen(pen, *this);
 }

@@ -9,7 +9,7 @@ public:
 
     static ButtonSprite* create(const std::string& path) { return make<ButtonSprite>(path); }
     static ButtonSprite* create(const std::string& path, Handler handler, int priority = 0);
-    explicit ButtonSprite(const std::string& path) : Sprite(path) {}
+    explicit ButtonSprite(const std::string& path) : Sprite(path) { setControl(true); }
 
     /// Until this is called the sprite takes no touches.
     void registerScriptTapHandler(Handler handler, int priority = 0);
@@ -25,7 +25,7 @@ public:
     void onExit() override { tapping_ = false; }
 
 protected:
-    void drawTree(Canvas& canvas, const Pen& pen) override;
+    void beginDrawing(Canvas& canvas, Pen& pen) override;
 
 private:
     Handler handler_;

@@ -57,12 +57,9 @@ void DororAvuruzScene::onEnterTransitionDidFinish() {
 
 void DororAvuruzScene::onExit() {
     _instance = nullptr;
-    underPopUps_.showAll();
 }
 
 void DororAvuruzScene::update(float seconds) {
-    // The pop-ups open over the top bar.
-    underPopUps_.keepWhole(controlsIn(*hud_));
     updateState(seconds);
     if (popping_ && rocketsInFlight_ == 0) checkPStars();
     if (std::exchange(_updateShopsLabel, false)) balanceLabel_->RefreshLuckStarsLabel();

@@ -2,7 +2,6 @@
 
 #include "app/Prelude.h"
 #include "app/ShowPopupOne.h"
-#include "app/ui/UnderPopUps.h"
 #include "classic/hub/PropType.h"
 #include "puzzle/board/PStar.h"
 #include "puzzle/popups/AbstractWindow.h"
@@ -213,7 +212,6 @@ private:
     textures::Preloaded resultPictures_;
 
     Layer* hud_ = nullptr;
-    UnderPopUps underPopUps_;
     Menu* menu_ = nullptr;
     std::map<PROPTYPE, MenuItem*> propButtons_;
     BalanceLabel* balanceLabel_ = nullptr;

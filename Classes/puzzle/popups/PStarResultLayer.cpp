@@ -51,16 +51,10 @@ PStarResultLayer::PStarResultLayer(AbstractWindow* parent, PGameResult result, i
     paceInterstitials();
     if (MainLayer::isLanguageChinese) addTip();
     coverParent(true);
-    scheduleUpdate();
 }
 
 void PStarResultLayer::onExit() {
     _isShowLayer = _isTouch = false;
-    underPopUps_.showAll();
-}
-
-void PStarResultLayer::update(float /*seconds*/) {
-    underPopUps_.keepWhole(controlsIn(*this));
 }
 
 bool PStarResultLayer::isLastStage() const {

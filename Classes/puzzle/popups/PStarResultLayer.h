@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui/UnderPopUps.h"
 #include "puzzle/popups/PuzzlePopup.h"
 #include "puzzle/rules/PuzzleRules.h"
 
@@ -21,7 +20,6 @@ public:
     PStarResultLayer(AbstractWindow* parent, PGameResult result, int stage);
     void onExit() override;
     /// The video offer opens over the pop-up.
-    void update(float seconds) override;
 
 private:
     enum class Button { Close, Main };
@@ -37,5 +35,4 @@ private:
 
     bool won_;
     int stage_;
-    UnderPopUps underPopUps_;
 };

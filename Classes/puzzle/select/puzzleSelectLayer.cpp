@@ -48,28 +48,12 @@ void puzzleSelectLayer::onEnter() {
     MainLayer::showVesko(VESKO::PuzzleSelect);
     table_->reloadData();
     scheduleOnce(&puzzleSelectLayer::enableBackKey, kBackKeyDelay);
-    scheduleUpdate();
     progress_->setString(
         fmt::format("{}/{}", puzzleManager::getInstance()->easyPassed, puzzleManager::kStageCount));
 }
 
 void puzzleSelectLayer::onExit() {
     _isShowSeletTableLayer = false;
-    underPopUps_.showAll();
-}
-
-void puzzleSelectLayer::update(float /*seconds*/) {
-    if (!leaving_) underPopUps_.keepWhole(controls());
-}
-
-std::vector<Node*> puzzleSelectLayer::controls() const {
-    std::vector<Node*> controls;
-    for (int row = 0; row < kRowCount; ++row) {
-        const TableCell* const cell = table_->cellAtIndex(row);
-        if (!cell) continue;
-        for (const Ref<Node>& stage : cell->getChildren()) controls.push_back(stage.get());
-    }
-    return controls;
 }
 
 bool puzzleSelectLayer::onTouchBegan(const Touch& touch) {
@@ -89,7 +73,6 @@ bool puzzleSelectLayer::leave() {
     if (std::exchange(leaving_, true)) return false;
     playSound(Sound::Button);
     hideSnow(this);
-    underPopUps_.showAll();
     director().popScene(Transition::slideFromLeft(kLeaveSeconds));
     g_mainLayer->hideBannerBar();
     return true;

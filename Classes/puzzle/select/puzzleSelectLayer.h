@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "app/ui/UnderPopUps.h"
 #include "puzzle/popups/AbstractWindow.h"
 
 /// The puzzle mode's first screen: the hundred stages, open as far as the player has come.
@@ -14,7 +13,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void update(float seconds) override;
     bool onTouchBegan(const Touch& touch) override;
     void onBackKey() override { leave(); }
 
@@ -30,13 +28,10 @@ private:
     void addTopBar();
     void enableBackKey() { setKeypadEnabled(!popupShown_); }
     bool leave();
-    /// The stages, which a pop-up hides where it would lie across them.
-    std::vector<Node*> controls() const;
 
     TableView* table_ = nullptr;
     Sprite* back_ = nullptr;
     Sprite* achievements_ = nullptr;
     Label* progress_ = nullptr;
     bool leaving_ = false;
-    UnderPopUps underPopUps_;
 };

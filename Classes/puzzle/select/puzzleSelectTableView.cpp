@@ -16,6 +16,7 @@ constexpr float kEnterSeconds = 0.5f;
 }  // namespace
 
 bool puzzleSelectCellItem::init() {
+    setControl(true);
     const int nextStage = puzzleManager::getInstance()->easyPassed + 1;
     setPicture(ResourcePath::makeImagePath(isHardPuzzle(stage_) ? "crazy/img_normal_hard.png"
                                                                 : "crazy/img_normal.png"));

@@ -38,8 +38,9 @@ bool hubAllowsDialog() {
 }  // namespace
 
 bool LevelIndicator::init() {
-    // It fades as a whole, with the menu.
+    // It fades as a whole, with the menu, and shows whole or not at all under a pop-up.
     setCascadeOpacity(true);
+    setControl(true);
     badge_ = add(anchored(makeSprite("bg_indicator.png"), anchor::kTopLeft), {0, 0});
     badge_->setCascadeOpacity(true);
     bar_ = badge_->add(anchored(makeSprite("progress.png"), anchor::kLeft), kBarStart);

@@ -58,7 +58,6 @@ bool TAchievementLayer::init() {
     createScrollView();
     // Last, because the tutorial measures the panel at its full size.
     growIn(panel, 0, 0.23, panel->getScale());
-    scheduleUpdate();
     return true;
 }
 
@@ -124,14 +123,8 @@ void TAchievementLayer::onEnter() {
 }
 
 void TAchievementLayer::onExit() {
-    underPopUps_.showAll();
     g_mainLayer->showPopup(false);
     setHubButtonsEnabled(true);
-}
-
-/// The prize of a head title opens over the screen.
-void TAchievementLayer::update(float /*seconds*/) {
-    underPopUps_.keepWhole(controlsIn(*headCell));
 }
 
 void TAchievementLayer::setControlsEnabled(bool enabled) {

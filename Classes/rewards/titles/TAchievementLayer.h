@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui/UnderPopUps.h"
 #include "rewards/titles/TitleChain.h"
 
 class TAHeadCell;
@@ -11,7 +10,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void update(float seconds) override;
     /// The screen itself takes touches only while a tutorial step is up.
     void onTouchEnded(const Touch& /*touch*/) override { showGuide(); }
 
@@ -42,5 +40,4 @@ private:
     ScrollView* scrollView = nullptr;
     /// Null only for an empty chain.
     taClassicTask* currentTask = nullptr;
-    UnderPopUps underPopUps_;
 };

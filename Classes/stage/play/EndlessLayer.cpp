@@ -49,14 +49,9 @@ void EndlessLayer::onEnter() {
 
 void EndlessLayer::onExit() {
     MainLayer::hideVesko();
-    underPopUps_.showAll();
 }
 
 void EndlessLayer::update(float seconds) {
-    // The rules, the options and the results open over the top bar.
-    std::vector<Node*> hud;
-    for (const HudElement& element : hud_) hud.push_back(element.node);
-    underPopUps_.keepWhole(hud);
     if (startDelay_ > 0) {
         startDelay_ -= seconds;
         return;

@@ -3,7 +3,6 @@
 #include "app/BlockColor.h"
 #include "app/FloodFill.h"
 #include "app/Prelude.h"
-#include "app/ui/UnderPopUps.h"
 #include "stage/play/StageProp.h"
 #include "stage/popups/ResultLayer.h"
 
@@ -162,7 +161,6 @@ private:
     std::size_t nextBurst_ = 0;
 
     std::vector<HudElement> hud_;
-    UnderPopUps underPopUps_;
     Label* scoreLabel_ = nullptr;
     Label* stageLabel_ = nullptr;
     Label* targetLabel_ = nullptr;

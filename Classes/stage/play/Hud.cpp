@@ -30,6 +30,7 @@ Label* makeCaption() {
 template <class T>
 T* EndlessLayer::addToHud(Node* parent, T* node, Vec2 place) {
     hud_.push_back({node, place});
+    node->setControl(true);
     return parent->add(node, place + Vec2{0, kHudLift}, kHudZ);
 }
 

@@ -21,7 +21,6 @@ bool StageTableLayer::init() {
                  fromBottom(0, kBannerHeight));
     addTopBar();
     enableTouch(TouchMode::Share, kStageTouchPriority);
-    scheduleUpdate();
     return true;
 }
 
@@ -36,22 +35,6 @@ void StageTableLayer::onEnter() {
     table_->reloadData();
     showFurthestStage();
     scheduleOnce(&StageTableLayer::enableBackKey, kBackKeyDelay);
-}
-
-void StageTableLayer::onExit() {
-    underPopUps_.showAll();
-}
-
-void StageTableLayer::update(float /*seconds*/) {
-    underPopUps_.keepWhole(controls());
-}
-
-std::vector<Node*> StageTableLayer::controls() const {
-    std::vector<Node*> buttons;
-    for (const Node* row : table_->getContainer()->getChildren()) {
-        buttons.insert(buttons.end(), row->getChildren().begin(), row->getChildren().end());
-    }
-    return buttons;
 }
 
 void StageTableLayer::showFurthestStage() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui/UnderPopUps.h"
 #include "stage/select/StageTableView.h"
 
 /// The stage select, through which the stage mode is entered.
@@ -12,8 +11,6 @@ public:
     static Scene* scene() { return Scene::create(make<StageTableLayer>()); }
     bool init() override;
     void onEnter() override;
-    void onExit() override;
-    void update(float seconds) override;
     bool onTouchBegan(const Touch& touch) override;
     void onBackKey() override;
     /// Switches the table's touches too.
@@ -34,10 +31,7 @@ private:
     void showFurthestStage();
     void enableBackKey() { setKeypadEnabled(true); }
     void leave();
-    /// The stage buttons, which the gift list hides rather than cuts.
-    std::vector<Node*> controls() const;
 
     StageTableView* table_ = nullptr;
     Sprite* backButton_ = nullptr;
-    UnderPopUps underPopUps_;
 };

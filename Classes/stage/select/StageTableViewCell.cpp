@@ -15,6 +15,7 @@ constexpr float kOpenSeconds = 0.5F;
 }  // namespace
 
 bool StageCellItem::init() {
+    setControl(true);
     const GameManager* model = GameManager::get();
     const bool current = stageIndex_ == model->unlockedStage;
     setPicture(ResourcePath::makeImagePath("endLess/img_normal.png"));

@@ -77,6 +77,7 @@ void StarUnionPlayUI::addTray() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slotHome[slot] = trayCentre() + Vec2{(slot - 1) * kSlotSpacing, 0};
         slotNode[slot] = add(Node::create(), slotHome[slot], kTrayZ);
+        slotNode[slot]->setControl(true);
     }
 }
 
@@ -108,6 +109,7 @@ void StarUnionPlayUI::addPanels() {
 void StarUnionPlayUI::addPropRow() {
     const Vec2 middle{windowCenter().x, addWeather()};
     fillIcon = add(scaled(makeSprite("tianchong.png"), kPropScale), middle + Vec2{64.6F, 0}, kFillIconZ);
+    fillIcon->setControl(true);
     addPropCount(fillIcon);
     fillCursor = add(hidden(makeSprite("tianchong.png")), middle, kFillCursorZ);
 

@@ -88,7 +88,6 @@ void StarUnionPlayUI::onEnter() {
     if (!pausePanel->isVisible()) g_mainLayer->showBannerBar();
     if (!isPanelVisible()) MainLayer::showVesko(VESKO::StarUnion);
     refreshItemCount();
-    scheduleUpdate();
 }
 
 void StarUnionPlayUI::onExit() {
@@ -96,13 +95,6 @@ void StarUnionPlayUI::onExit() {
     MainLayer::_isShop = false;
     g_mainLayer->hideBannerBar();
     MainLayer::hideVesko();
-    underPopUps.showAll();
-}
-
-void StarUnionPlayUI::update(float /*seconds*/) {
-    // A tutorial points at the props and the tray, and is played on them.
-    if (starUnion().isGuiding) return underPopUps.showAll();
-    underPopUps.keepWhole(propsAndTray());
 }
 
 bool StarUnionPlayUI::isPanelVisible() const {
@@ -197,7 +189,6 @@ std::vector<Node*> StarUnionPlayUI::propsAndTray() const {
 
 void StarUnionPlayUI::hideUnderTiles() {
     // The tiles take all of them, whether or not they lie across each.
-    underPopUps.showAll();
     for (Node* part : propsAndTray()) {
         if (!part || !part->isVisible()) continue;
         part->setVisible(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/BlockColor.h"
-#include "app/ui/UnderPopUps.h"
 #include "classic/hub/PropType.h"
 #include "starunion/model/StarUnionManager.h"
 #include "starunion/panels/StarUnionUiInterface.h"
@@ -36,7 +35,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void update(float seconds) override;
     void onBackKey() override;
     void onMenuKey() override;
 
@@ -185,7 +183,6 @@ private:
     /// What was on show under the revive tiles when they came.
     std::vector<Node*> hiddenUnderTiles;
     /// Hides what the other pop-ups would lie across in part.
-    UnderPopUps underPopUps;
     Sprite* fillCursor = nullptr;
     /// The line that slides by with a price.
     Label* needLabel = nullptr;

@@ -1,0 +1,238 @@
+#include "engine/scene/Covers.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <optional>
+#include <unordered_set>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+namespace covering {
+
+bool hidesWhatIsUnder(const Node& node, const Rect& box) {
+    const Size size = node.getContentSize();
+    if (size.width <= 0 || size.height <= 0) return false;
+    const bool isColor = dynamic_cast<const ColorLayer*>(&node) != nullptr;
+    if (!isColor && node.pictureName().empty()) return false;
+    const Rect screen{visibleOrigin(), visibleSize()};
+    return node.getOpacity() >= kOpaque || (!isColor && !screen.within(box));
+}
+
+bool isCoveredAt(const Node& node, Vec2 point) {
+    bool passed = false;
+    bool covered = false;
+    const auto look = [&](Node& drawn) {
+        passed = passed || &drawn == &node;
+        covered = covered || (passed && drawn.coversMenus() && drawn.containsWorldPoint(point) &&
+                              drawn.isShownAt(point));
+    };
+    if (Scene* scene = director().getRunningScene()) scene->forEachVisible(look);
+    director().overlay().forEachVisible(look);
+    return covered;
+}
+
+}  // namespace covering
+
+namespace {
+
+/// What is drawn, in the order it is drawn.
+struct Drawing {
+    struct Control {
+        Node* node;
+        /// How many covers were drawn before it.
+        int coversBefore = 0;
+        /// Where it shows a picture or a text, now and at rest, and where its texts are.
+        std::optional<Rect> box;
+        std::vector<Rect> texts;
+    };
+    struct Over {
+        const Node* picture;
+        Rect box;
+        /// How many covers were drawn up to it, its own included.
+        int coversSoFar;
+        /// Whether a guide's hole or a scroll view may cut it off somewhere.
+        bool mayBeCutOff;
+
+        bool isShownAt(Vec2 point) const {
+            return box.contains(point) && (!mayBeCutOff || picture->isShownAt(point));
+        }
+    };
+    /// A cover that a stencil may cut holes in, as a guide's dimmer: where it has one, its layer lights
+    /// what lies beneath, and its frame and words around the hole take nothing away.
+    struct Hole {
+        const Node* cover;
+        int coversSoFar;
+    };
+    std::vector<Control> controls;
+    /// The pictures from the first cover on, each where it is and, if that differs, where it will rest.
+    std::vector<Over> over;
+    std::vector<Hole> holes;
+    /// Whether any of them is still on its way, and in sight.
+    bool moving = false;
+
+    /// Whether a layer laid after the control lies across it: across any of a text, its own or one it
+    /// holds, or across more than the edge of a button, which may stay in sight beside it.
+    bool isLainAcross(const Control& control) const {
+        if (!control.box) return false;
+        const Rect& box = *control.box;
+        // The pictures are in the order drawn, so those of the layers laid after the control come last.
+        const auto later = std::ranges::partition_point(
+            over, [&](const Over& picture) { return picture.coversSoFar <= control.coversBefore; });
+        std::vector<const Over*> across;
+        const std::vector<int> lit = layersLighting(control);
+        for (auto picture = later; picture != over.end(); ++picture) {
+            if (picture->box.intersects(box) && !frames(picture->box, box) &&
+                std::ranges::find(lit, picture->coversSoFar) == lit.end())
+                across.push_back(&*picture);
+        }
+        if (across.empty()) return false;
+        const bool textCut = std::ranges::any_of(control.texts, [&](const Rect& text) {
+            return std::ranges::any_of(across,
+                                       [&](const Over* picture) { return isShownWithin(*picture, text); });
+        });
+        return textCut || liesAcrossMoreThan(across, box, covering::kEdgeOfAButton);
+    }
+
+    /// The later layers whose covers have a hole at the middle of the control.
+    std::vector<int> layersLighting(const Control& control) const {
+        std::vector<int> lit;
+        const Vec2 middle = control.box->center();
+        for (const Hole& hole : holes) {
+            if (hole.coversSoFar > control.coversBefore && hole.cover->containsWorldPoint(middle) &&
+                !hole.cover->isShownAt(middle))
+                lit.push_back(hole.coversSoFar);
+        }
+        return lit;
+    }
+
+    /// A picture that holds the box whole about its middle is a guide's frame around it, which shows it.
+    static bool frames(const Rect& picture, const Rect& box) {
+        constexpr float kOffMiddle = 0.15F;
+        const float offMiddle = glm::distance(picture.center(), box.center());
+        return box.within(picture) && offMiddle <= kOffMiddle * std::min(box.size.width, box.size.height);
+    }
+
+    /// Whether the pictures lie across more than the share of the box, on a grid.
+    static bool liesAcrossMoreThan(const std::vector<const Over*>& across, const Rect& box, float share) {
+        constexpr int kSamplesAcross = 8;
+        const int most = static_cast<int>(share * kSamplesAcross * kSamplesAcross);
+        int under = 0;
+        for (int row = 0; row < kSamplesAcross; ++row) {
+            for (int column = 0; column < kSamplesAcross; ++column) {
+                const Vec2 point{box.minX() + (column + 0.5F) * box.size.width / kSamplesAcross,
+                                 box.minY() + (row + 0.5F) * box.size.height / kSamplesAcross};
+                under += std::ranges::any_of(across,
+                                             [&](const Over* picture) { return picture->isShownAt(point); });
+                if (under > most) return true;
+            }
+        }
+        return false;
+    }
+
+    /// A guide's hole or a scroll view may cut the picture off where it would lie across the box.
+    static bool isShownWithin(const Over& over, const Rect& box) {
+        constexpr float kStep = 2;
+        if (!over.box.intersects(box)) return false;
+        if (!over.mayBeCutOff) return true;
+        const Rect both = over.box.intersection(box);
+        for (float y = both.minY() + std::min(kStep, both.size.height) / 2; y < both.maxY(); y += kStep) {
+            for (float x = both.minX() + std::min(kStep, both.size.width) / 2; x < both.maxX(); x += kStep) {
+                if (over.isShownAt({x, y})) return true;
+            }
+        }
+        return false;
+    }
+};
+
+/// Gathers the controls and, from the first cover on, the pictures that hide what is under them.
+class Gathering : public Visitor {
+public:
+    bool enter(Node& node, Place& /*place*/) override {
+        const bool isControl = node.isControl();
+        if (isControl) {
+            within_.push_back(drawing.controls.size());
+            drawing.controls.push_back({&node});
+        }
+        controlEntered_.push_back(isControl);
+        return true;
+    }
+
+    void look(Node& node, const Place& place) override {
+        if (controlEntered_.back()) drawing.controls[within_.back()].coversBefore = covers_;
+        covers_ += node.coversMenus();
+        if (node.coversMenus() && place.clipped) drawing.holes.push_back({&node, covers_});
+        const bool showsText = !within_.empty() && !node.shownText().empty();
+        const bool mayHide = covers_ > 0;
+        if (!showsText && !mayHide && (within_.empty() || node.pictureName().empty())) return;
+        const Rect own{{0, 0}, node.getContentSize()};
+        const Rect now = place.transform(own);
+        const Rect atRest = place.atRest(own);
+        if (!within_.empty() && (showsText || !node.pictureName().empty()))
+            addToControls(now, atRest, showsText);
+        if (mayHide && covering::hidesWhatIsUnder(node, now)) addOver(node, now, atRest, place.clipped);
+    }
+
+    void leave(Node& /*node*/, const Place& /*place*/) override {
+        if (controlEntered_.back()) within_.pop_back();
+        controlEntered_.pop_back();
+    }
+
+    Drawing drawing;
+
+private:
+    void addToControls(const Rect& now, const Rect& atRest, bool isText) {
+        const Rect box = now.united(atRest);
+        for (const std::size_t control : within_) {
+            std::optional<Rect>& drawn = drawing.controls[control].box;
+            drawn = drawn ? drawn->united(box) : box;
+            if (isText) drawing.controls[control].texts.push_back(box);
+        }
+    }
+
+    void addOver(const Node& node, const Rect& now, const Rect& atRest, bool clipped) {
+        drawing.over.push_back({&node, now, covers_, clipped});
+        if (atRest == now) return;
+        drawing.over.push_back({&node, atRest, covers_, clipped});
+        // What has slid off the screen has gone, though it moves on.
+        const Rect onScreen = now.intersection({visibleOrigin(), visibleSize()});
+        drawing.moving = drawing.moving || (onScreen.size.width > 0 && onScreen.size.height > 0);
+    }
+
+    /// The controls that the node being looked at lies within, itself included.
+    std::vector<std::size_t> within_;
+    std::vector<bool> controlEntered_;
+    int covers_ = 0;
+};
+
+}  // namespace
+
+void CoverWatch::keepWhole(const std::vector<std::vector<Node*>>& screens) {
+    if (!isBusy()) return;
+    // What is put aside is drawn nowhere; brought back for the look, it shows where it would lie.
+    const std::vector<Ref<Node>> before = std::exchange(putAside_, {});
+    for (const Ref<Node>& control : before) control->bringBack();
+    std::unordered_set<const Node*> wasAside;
+    for (const Ref<Node>& control : before) wasAside.insert(control.get());
+    std::unordered_set<const Node*> aside;
+    for (const std::vector<Node*>& roots : screens) {
+        Gathering gathering;
+        for (Node* root : roots) walkInWorld(*root, gathering, true);
+        const Drawing& drawing = gathering.drawing;
+        for (const Drawing::Control& control : drawing.controls) {
+            const bool staysAside = drawing.moving && wasAside.contains(control.node);
+            if (aside.contains(control.node) || (!staysAside && !drawing.isLainAcross(control))) continue;
+            control.node->putAside();
+            putAside_.emplace_back(control.node);
+            aside.insert(control.node);
+        }
+    }
+}
+
+void CoverWatch::reset() {
+    for (const Ref<Node>& control : std::exchange(putAside_, {})) control->bringBack();
+    coversUp_ = 0;
+}
+
+}  // namespace engine

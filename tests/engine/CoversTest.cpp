@@ -1,0 +1,229 @@
+#include "tests/engine/StageTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Nodes = StageTest;
+
+/// A picture that hides what lies under it, with no file behind it.
+class Picture : public Node {
+public:
+    explicit Picture(Size size) { setContentSize(size); }
+    std::string pictureName() const override { return "picture.png"; }
+};
+
+constexpr float kGrowSeconds = 0.3F;
+/// Longer than any motion of the tests.
+constexpr int kStepsOfAMotion = 30;
+/// The pop-up's panel at rest: 40 points square about the middle of the screen.
+const Rect kPanelAtRest{30, 30, 40, 40};
+
+class Covers : public StageTest {
+protected:
+    /// A button of the screen beneath: a picture of its own size.
+    Node* control(Vec2 corner, Size size = {20, 20}) {
+        Node* const control = stage->add(Node::create(), corner);
+        control->setControl(true);
+        control->setContentSize(size);
+        control->add(make<Picture>(size), {0, 0});
+        controls.push_back(control);
+        return control;
+    }
+
+    /// A pop-up: its cover holds the panel, which stands at rest on `kPanelAtRest`.
+    Node* popUp() {
+        Node* const cover = stage->add(Node::create(), {0, 0});
+        cover->setCoversMenus(true);
+        panel = cover->add(make<Picture>(kPanelAtRest.size), kPanelAtRest.center());
+        panel->setAnchorPoint(anchor::kCenter);
+        return cover;
+    }
+
+    /// Each control is put aside, or shown with no more than its edge under the panel as it stands now.
+    void expectWholeOrGone(const std::string& when) const {
+        const auto areaOf = [](const Rect& box) { return box.size.width * box.size.height; };
+        for (const Node* control : controls) {
+            const Rect box = control->worldBox();
+            const float under = areaOf(panel->worldBox().intersection(box)) / areaOf(box);
+            EXPECT_FALSE(control->isShown() && under > covering::kEdgeOfAButton)
+                << "the panel cuts across the control at " << box.minX() << ", " << box.minY() << " " << when;
+        }
+    }
+
+    /// Steps through a motion, looking at every frame.
+    void expectWholeOrGoneThrough(const std::string& motion) {
+        for (int frame = 0; frame < kStepsOfAMotion; ++frame) {
+            step();
+            expectWholeOrGone(motion + " at frame " + std::to_string(frame));
+        }
+    }
+
+    std::vector<Node*> controls;
+    Node* panel = nullptr;
+};
+
+TEST_F(Covers, APopUpThatGrowsInPutsAsideWhatItWillLieAcrossFromItsFirstFrameUntilItHasGone) {
+    Node* const under = control({35, 42});
+    Node* const across = control({60, 45});
+    Node* const clear = control({2, 2});
+    const Ref<Node> cover = popUp();
+    panel->setScale(0.1F);
+    panel->runAction(act::scaleTo(kGrowSeconds, 1));
+    step();
+    EXPECT_FALSE(under->isShown());
+    EXPECT_FALSE(across->isShown()) << "the panel is small yet, but not for long";
+    expectWholeOrGoneThrough("growing in");
+    EXPECT_TRUE(clear->isShown());
+
+    panel->runAction(act::sequence(act::scaleTo(kGrowSeconds, 0),
+                                   act::callWithNode([&](Node&) { cover->removeFromParent(); })));
+    for (int frame = 0; frame < kStepsOfAMotion && cover->getParent(); ++frame) {
+        step();
+        const Size size = panel->worldBox().size;
+        const bool shrinking = size.width > 0 && size.height > 0;
+        EXPECT_TRUE(!shrinking || (!under->isShown() && !across->isShown()))
+            << "they come back as the panel shrinks, at frame " << frame;
+    }
+    step();
+    EXPECT_TRUE(under->isShown() && across->isShown() && clear->isShown());
+}
+
+TEST_F(Covers, APopUpThatSlidesInKeepsWholeWhatItCrossesAndShowsItAgainAtRest) {
+    Node* const crossed = control({76, 45});
+    Node* const under = control({35, 42});
+    popUp();
+    panel->setPositionX(kPanelAtRest.center().x + kSide);
+    panel->runAction(act::sequence(act::moveTo(kGrowSeconds, kPanelAtRest.center() - Vec2{8, 0}),
+                                   act::easeSineOut(act::moveBy(0.1F, {8, 0}))));
+    expectWholeOrGoneThrough("sliding in");
+    step();
+    EXPECT_EQ(panel->worldBox(), kPanelAtRest);
+    EXPECT_TRUE(crossed->isShown()) << "what the panel does not lie across at rest stays in sight";
+    EXPECT_FALSE(under->isShown());
+
+    panel->runAction(act::moveTo(2 * kGrowSeconds, {-kSide, kPanelAtRest.center().y}));
+    for (int frame = 0; frame < kStepsOfAMotion; ++frame) {
+        step();
+        expectWholeOrGone("sliding out at frame " + std::to_string(frame));
+    }
+    EXPECT_TRUE(under->isShown()) << "the panel has slid off the screen, though it still moves";
+}
+
+TEST_F(Covers, AVeilPutsNothingAsideNorDoesAPopUpItsOwnControls) {
+    Node* const beneath = control({35, 42});
+    ColorLayer* const veil = stage->add(ColorLayer::create(kBlack, 128), {0, 0});
+    veil->setCoversMenus(true);
+    step();
+    EXPECT_TRUE(beneath->isShown());
+    popUp();
+    Node* const own = control({0, 0});
+    panel->addChild(own);
+    step();
+    EXPECT_FALSE(beneath->isShown());
+    EXPECT_TRUE(own->isShown());
+}
+
+TEST_F(Covers, AScreenThatSlidesAwayWithAPopUpUpKeepsItWholeToTheEnd) {
+    Node* const under = control({35, 42});
+    popUp();
+    step();
+    director().pushScene(Scene::create(Layer::create()), Transition::slideFromRight(kGrowSeconds));
+    for (int frame = 0; frame < kStepsOfAMotion; ++frame) {
+        step();
+        EXPECT_TRUE(!under->isShown() || !director().isChangingScene()) << "at frame " << frame;
+    }
+    director().popScene();
+    step(2);
+    EXPECT_FALSE(under->isShown()) << "back under its pop-up";
+}
+
+/// A guide darkens the screen but for a hole over a control, frames the hole, and writes beside it, the
+/// frame and the words lying across the control's badge.
+TEST_F(Covers, WhatAGuidesHoleLightsStaysWholeUnderItsFrame) {
+    Node* const lit = control({40, 40});
+    lit->add(make<Picture>(Size{10, 10}), {18, 18});
+    Node* const other = control({70, 70});
+    Node* const hole = ColorLayer::create(kWhite, kOpaque, {24, 24});
+    auto* const darkness = stage->add(ClippingNode::create(hole), {0, 0});
+    hole->setPosition({38, 38});
+    darkness->setInverted(true);
+    ColorLayer* const dimmer = darkness->add(ColorLayer::create(kBlack, 128), {0, 0});
+    dimmer->setCoversMenus(true);
+    stage->add(make<Picture>(Size{26, 26}), {37, 37});
+    stage->add(make<Picture>(Size{30, 10}), {65, 75});
+    step();
+    EXPECT_TRUE(lit->isShown());
+    EXPECT_FALSE(other->isShown()) << "the words lie across a control that the guide does not light";
+}
+
+TEST_F(Covers, WithNoCoverUpTheWatchHasNothingToDo) {
+    control({40, 40});
+    step();
+    EXPECT_FALSE(director().covers().isBusy());
+    Node* const cover = popUp();
+    EXPECT_TRUE(director().covers().isBusy());
+    step();
+    cover->setCoversMenus(false);
+    step();
+    EXPECT_FALSE(director().covers().isBusy()) << "what it put aside has come back";
+    EXPECT_TRUE(controls.front()->isShown());
+    cover->setCoversMenus(true);
+    step();
+    cover->removeFromParent();
+    step();
+    EXPECT_FALSE(director().covers().isBusy());
+}
+
+/// The button's box runs from 40 to 60 each way; the card lies over its upper quarter, which may stay.
+TEST_F(Covers, ACoverOnTheHostsOverlayTakesTheTouchesThatLandOnIt) {
+    auto* const item = MenuItem::create(make<Picture>(Size{20, 20}), noting("pressed"));
+    item->setPosition({50, 50});
+    stage->addChild(Menu::create({item}));
+    const Ref<Node> card = make<Picture>(Size{kSide, 30});
+    card->setCoversMenus(true);
+    director().overlay().add(card.get(), {0, 55});
+    step();
+    EXPECT_TRUE(item->isShown());
+    tap({50, 58});
+    EXPECT_THAT(news(), IsEmpty());
+    tap({50, 45});
+    EXPECT_THAT(news(), ElementsAre("pressed"));
+    card->setPositionY(45);
+    step();
+    EXPECT_FALSE(item->isShown()) << "it lies across more than the button's edge";
+    card->removeFromParent();
+}
+
+TEST_F(Nodes, AMotionSaysWhereItLeavesTheNodeWhileItRuns) {
+    Node* const node = stage->add(Node::create(), {10, 10});
+    node->runAction(act::sequence(act::moveTo(1, {40, 10}), act::easeBackOut(act::moveBy(1, {0, 20})),
+                                  act::spawn(act::scaleTo(1, 2), act::rotateBy(1, 90)), act::fadeOut(1)));
+    node->runAction(act::repeatForever(act::sequence(act::scaleBy(0.5F, 1.5F), act::scaleBy(0.5F, 2))));
+    step();
+    EXPECT_EQ(node->restingPose(), (Pose{{40, 30}, {2, 2}, 90, 0}));
+    node->stopAllActions();
+    node->setPosition({5, 5});
+    EXPECT_EQ(node->restingPose(), node->pose()) << "with no motion running, it rests where it is";
+}
+
+/// The walk carries each node's place down, and whether something around it clips it.
+TEST_F(Nodes, AWalkCarriesThePlaceAndTheClipDown) {
+    auto* const view = stage->add(ScrollView::create({50, 50}), {10, 10});
+    Node* const inside = view->getContainer()->add(Node::create(), {5, 5});
+    inside->setScale(2);
+    Node* const outside = stage->add(Node::create(), {20, 30});
+    struct Places : Visitor {
+        std::map<const Node*, Place> seen;
+        void look(Node& node, const Place& place) override { seen[&node] = place; }
+    } places;
+    walkInWorld(*stage, places);
+    for (const Node* node : {inside, outside}) {
+        const Place& place = places.seen.at(node);
+        EXPECT_EQ(place.transform(Vec2{1, 1}), node->convertToWorldSpace({1, 1}));
+    }
+    EXPECT_TRUE(places.seen.at(inside).clipped);
+    EXPECT_FALSE(places.seen.at(outside).clipped);
+}
+
+}  // namespace
