@@ -15,6 +15,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float seconds) override;
+    /// Either key closes the panel as its close button does.
+    void onBackKey() override;
+    void onMenuKey() override { onBackKey(); }
 
 private:
     /// The buttons' tags. The two for the mailbox have no button in this edition.
@@ -27,6 +30,7 @@ private:
     void slideIn();
 
     void onOptionButtonClicked(MenuItem* item);
+    bool ignores(Button button) const;
     void goHome();
     void openHelp();
     void switchTapMode(MenuItem* item);
