@@ -44,6 +44,23 @@ TEST_F(ClassicPlay, EitherKeyClosesTheOptionsHoweverTheyWereOpenedAndThePlayGoes
     });
 }
 
+TEST_F(ClassicPlay, TheBackKeyClosesHowToPlayOverTheOptionsAndThenTheOptions) {
+    resumeWith({.board = {"RGB", "RGB"}}, [](Player& player) {
+        player.pressMenu();
+        player.wait(1);
+        player.tap("text_xiaotishi.png");
+        ASSERT_TRUE(player.sees("bg_help.png"));
+        player.pressBack();
+        player.wait(1);
+        EXPECT_FALSE(player.sees("bg_help.png"));
+        EXPECT_TRUE(player.sees("option_title.png")) << "one press closes one panel";
+        player.pressBack();
+        player.wait(1);
+        EXPECT_FALSE(player.sees("option_title.png"));
+        EXPECT_EQ(hub().getCurStateId(), StateId::Play);
+    });
+}
+
 TEST_F(ClassicPlay, AFirstGameRunsThroughEveryPropBothRevivesAndTheSettlementToGameOver) {
     play([&](Player& player) {
         startNewGame(player);
