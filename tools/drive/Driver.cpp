@@ -17,13 +17,12 @@ bool hubIsReady() {
     return g_mainLayer && !director().isChangingScene();
 }
 
-/// A first run greets the player with a guide, which would lie over the screen that was asked for.
+}  // namespace
+
 void dismissGuides() {
     constexpr int kLongestChain = 4;
     for (int i = 0; i < kLongestChain; ++i) g_mainLayer->showGuide();
 }
-
-}  // namespace
 
 bool showsMainMenu() {
     const MenuState* menu = g_mainLayer ? g_mainLayer->getMenueState() : nullptr;

@@ -39,6 +39,9 @@ struct Shot {
     int draws = 0;
 };
 
+/// A first run greets the player with a guide, which would lie over the screen that was asked for.
+void dismissGuides();
+
 /// The main menu is on display at rest: no other scene, pop-up or card lies over it and no game is starting.
 bool showsMainMenu();
 
