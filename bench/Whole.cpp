@@ -11,6 +11,7 @@
 #include "bench/TimedGame.h"
 #include "classic/hub/MainLayer.h"
 #include "desktop/window/GameWindow.h"
+#include "tools/drive/Driver.h"
 #include "tools/drive/Inspect.h"
 #include "tools/drive/Screens.h"
 
@@ -110,7 +111,10 @@ Results tour(const desktop::Options& options) {
     fmt::print(stderr, "kelvara-bench: GL is {}, {}\n", glText(GL_RENDERER), glText(GL_VERSION));
     double most = 0;
     for (const auto& [screen, opener] : drive::listedScreens()) {
-        game.open(screen);
+        // Over what the last screen left on the hub that no button of the tour closes, where the driver's
+        // `open` would refuse.
+        drive::dismissGuides();
+        opener();
         for (int second = 0; second < kSecondsOnAScreen; ++second) {
             game.wait(1);
             director().record(director().getFrameSize());

@@ -55,11 +55,15 @@ void InputDispatcher::cancelTouches() {
     }
 }
 
+/// Who takes a press is settled as it comes: a card that it closes does not hand it on to the screen beneath.
 void InputDispatcher::key(Key key) {
-    const std::vector<Ref<Node>> handlers(keyHandlers_.begin(), keyHandlers_.end());
-    for (Node* node : handlers) {
-        if (std::ranges::count(keyHandlers_, node) == 0 || !node->takesInput()) continue;
-        key == Key::Back ? node->onBackKey() : node->onMenuKey();
+    std::vector<Ref<Node>> takers;
+    for (Node* node : keyHandlers_) {
+        if (node->takesInput()) takers.emplace_back(node);
+    }
+    for (Node* node : takers) {
+        if (std::ranges::count(keyHandlers_, node) > 0)
+            key == Key::Back ? node->onBackKey() : node->onMenuKey();
     }
 }
 

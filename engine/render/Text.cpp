@@ -406,7 +406,16 @@ std::optional<TextPicture> composeNumber(const TextBlock& block, float pixelsPer
 
 }  // namespace engine
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC says that the address checker is on with a macro, clang only through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVARA_ADDRESSES_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVARA_ADDRESSES_CHECKED 1
+#endif
+#endif
+
+#ifdef KELVARA_ADDRESSES_CHECKED
 /// Fontconfig holds its patterns by offset, so the leak checker cannot see that they are still in use.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";

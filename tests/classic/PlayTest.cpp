@@ -28,6 +28,41 @@ protected:
     }
 };
 
+TEST_F(ClassicPlay, EitherKeyClosesTheOptionsHoweverTheyWereOpenedAndThePlayGoesOn) {
+    resumeWith({.board = {"RGB", "RGB"}}, [](Player& player) {
+        for (const Key key : {Key::Back, Key::Menu}) {
+            SCOPED_TRACE(key == Key::Back ? "back" : "menu");
+            for (const bool byButton : {true, false}) {
+                byButton ? player.tap("option_button.png") : player.pressMenu();
+                player.wait(1);
+                ASSERT_TRUE(player.sees("option_title.png"));
+                key == Key::Back ? player.pressBack() : player.pressMenu();
+                player.wait(1);
+                EXPECT_FALSE(player.sees("option_title.png")) << byButton;
+                EXPECT_EQ(hub().getCurStateId(), StateId::Play);
+                EXPECT_FALSE(hub().inputLocked);
+            }
+        }
+    });
+}
+
+TEST_F(ClassicPlay, TheBackKeyClosesHowToPlayOverTheOptionsAndThenTheOptions) {
+    resumeWith({.board = {"RGB", "RGB"}}, [](Player& player) {
+        player.pressMenu();
+        player.wait(1);
+        player.tap("text_xiaotishi.png");
+        ASSERT_TRUE(player.sees("bg_help.png"));
+        player.pressBack();
+        player.wait(1);
+        EXPECT_FALSE(player.sees("bg_help.png"));
+        EXPECT_TRUE(player.sees("option_title.png")) << "one press closes one panel";
+        player.pressBack();
+        player.wait(1);
+        EXPECT_FALSE(player.sees("option_title.png"));
+        EXPECT_EQ(hub().getCurStateId(), StateId::Play);
+    });
+}
+
 TEST_F(ClassicPlay, AFirstGameRunsThroughEveryPropBothRevivesAndTheSettlementToGameOver) {
     play([&](Player& player) {
         startNewGame(player);

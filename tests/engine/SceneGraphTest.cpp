@@ -158,6 +158,20 @@ TEST_F(Scenes, OnlyTheOverlayRunsWhileModal) {
     EXPECT_THAT(news(), ElementsAre("card", "game"));
 }
 
+TEST_F(Scenes, AKeyThatClosesACardIsNotHandedOnToTheScreenBeneath) {
+    Witness* const card = director().overlay().add(witness("card"), {0, 0});
+    card->setKeypadEnabled(true);
+    card->reactions["back"] = [] { director().setModal(false); };
+    director().setModal(true);
+    stage->add(witness("screen"), {0, 0})->setKeypadEnabled(true);
+    news();
+    director().key(Key::Back);
+    EXPECT_THAT(news(), ElementsAre("card back"));
+    director().key(Key::Back);
+    EXPECT_THAT(news(), ElementsAre("card back", "screen back"));
+    card->removeFromParent();
+}
+
 TEST_F(Scenes, LogicKeepsItsRateOnAnyDisplayAndDoesNotChaseAStall) {
     for (const int rate : {30, 60, 144}) {
         int steps = 0;

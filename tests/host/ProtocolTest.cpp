@@ -9,6 +9,7 @@
 #include "desktop/Signals.h"
 #include "tests/host/Program.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenCases.h"
 
 using testing::HasSubstr;
 
@@ -147,6 +148,32 @@ TEST_F(Driving, OpenListsScreensAndShowsOneEvenFromTheSplash) {
     script.run("open host-video");
     EXPECT_EQ(script.node("class", "Card")["class"], "VideoCard");
 }
+
+/// A run for each first screen, which then asks for every listed screen in turn: each is shown or answers an
+/// error that leaves the display as it was, and none hangs or breaks the program.
+class OpeningAfter : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(OpeningAfter, EveryScreenOpensOrAnswersAnErrorThatChangesNothing) {
+    Script script(saves);
+    script.run("open " + GetParam());
+    script.run("wait 2");
+    for (const std::string& screen : screenNames()) {
+        const Json::Value before = script.ask("nodes");
+        const Json::Value answer = script.ask("open " + screen);
+        if (answer.isMember("error")) {
+            EXPECT_EQ(script.ask("nodes"), before) << screen;
+        } else {
+            EXPECT_EQ(answer, Json::Value(Json::objectValue)) << screen;
+            script.run("wait 2");
+        }
+    }
+    script.run("quit");
+    const auto outcome = script.program.finish();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpeningAfter, testing::ValuesIn(screenNames()),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST_F(Driving, ConfirmingTheExitQuestionEndsTheProgram) {
     Script script(saves);

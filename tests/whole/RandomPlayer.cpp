@@ -4,7 +4,7 @@
 
 #include "app/text/LanguageUtil.h"
 #include "classic/hub/MainLayer.h"
-#include "classic/menu/MenuState.h"
+#include "tools/drive/Driver.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ bool looksLikeAWayOut(const Node& node) {
                                [&](const char* word) { return picture.find(word) != std::string::npos; });
 }
 
-bool showsMainMenu() {
-    const MenuState* menu = g_mainLayer->getMenueState();
-    return menu && !menu->isStarting() && !g_mainLayer->inputLocked && director().sceneCount() == 1 &&
-           !director().isChangingScene() && !director().isModal();
-}
-
 bool keepsHonestCounts() {
     for (int kind = kPropLuckyStars; kind <= kPropLastKind; ++kind) {
         EXPECT_GE(g_mainLayer->getPropNum(static_cast<PROPTYPE>(kind)), 0) << "prop kind " << kind;
@@ -54,9 +48,9 @@ void RandomPlayer::playFor(double seconds) {
 bool RandomPlayer::findMainMenu(double patienceSeconds) {
     const double end = player_.secondsPlayed() + patienceSeconds;
     while (player_.secondsPlayed() < end && keepsHonestCounts()) {
-        if (showsMainMenu()) {
+        if (drive::showsMainMenu()) {
             player_.wait(kMenuSettlingSeconds);
-            if (showsMainMenu()) return true;
+            if (drive::showsMainMenu()) return true;
         }
         oneIn(2) || isAskedToQuit() ? makeMove() : headBack();
     }

@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "classic/hub/MainLayer.h"
+#include "classic/menu/MenuState.h"
 #include "desktop/Signals.h"
 #include "engine/audio/Audio.h"
 #include "tools/drive/Inspect.h"
@@ -16,13 +17,18 @@ bool hubIsReady() {
     return g_mainLayer && !director().isChangingScene();
 }
 
-/// A first run greets the player with a guide, which would lie over the screen that was asked for.
+}  // namespace
+
 void dismissGuides() {
     constexpr int kLongestChain = 4;
     for (int i = 0; i < kLongestChain; ++i) g_mainLayer->showGuide();
 }
 
-}  // namespace
+bool showsMainMenu() {
+    const MenuState* menu = g_mainLayer ? g_mainLayer->getMenueState() : nullptr;
+    return menu && !menu->isStarting() && !g_mainLayer->inputLocked && director().sceneCount() == 1 &&
+           !director().isChangingScene() && !director().isModal();
+}
 
 Driver::Driver(const desktop::Options& options)
     : frame_(options.size.value_or(kUsualFrame)), clockAtStart_(options.clock.value_or(wallClock())) {
@@ -116,7 +122,7 @@ bool Driver::open(const std::string& screen) {
     const auto listed = listedScreens().find(screen);
     if (listed == listedScreens().end() || host_->isInBackground()) return false;
     for (int steps = 0; steps < kLongestWaitForHub && !hubIsReady(); ++steps) step();
-    if (!hubIsReady()) return false;
+    if (!hubIsReady() || !showsMainMenu()) return false;
     dismissGuides();
     listed->second();
     step();

@@ -39,6 +39,12 @@ struct Shot {
     int draws = 0;
 };
 
+/// A first run greets the player with a guide, which would lie over the screen that was asked for.
+void dismissGuides();
+
+/// The main menu is on display at rest: no other scene, pop-up or card lies over it and no game is starting.
+bool showsMainMenu();
+
 /// The game and its host with no window and no sound device. Time moves only when told.
 /// Each kind of input is followed by one step. Points are pixels of the frame, from its top left.
 class Driver {
@@ -67,8 +73,8 @@ public:
     void foreground();
     void reply(int code);
 
-    /// Waits out the splash or a change of scene first. False if no such screen is listed or the hub is not
-    /// there.
+    /// Waits out the splash or a change of scene first. False, having changed nothing, if no such screen is
+    /// listed or the main menu is not on display at rest: each screen is built from there.
     bool open(const std::string& screen);
 
     /// Nothing if there is no way to draw.

@@ -7,7 +7,7 @@
 
 namespace drive {
 
-/// Shows a screen with sample data. It is called with the main menu on display.
+/// Shows a screen with sample data. It is called only with the main menu on display at rest.
 using ScreenOpener = std::function<void()>;
 using ScreenTable = std::map<std::string, ScreenOpener>;
 

@@ -49,6 +49,7 @@ bool HelpLayer::init() {
     } else {
         addPicture();
     }
+    setKeypadEnabled(true);
     return true;
 }
 

@@ -12,6 +12,8 @@ public:
     }
     explicit HelpLayer(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {}
     bool init() override;
+    /// The back key closes it as its button does.
+    void onBackKey() override { onPressedResume(); }
 
 private:
     void addChineseTips();

@@ -26,6 +26,7 @@ bool OptionPanel::init() {
     addCornerButtons();
     addButtonColumn();
     slideIn();
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -82,8 +83,7 @@ void OptionPanel::slideIn() {
 
 void OptionPanel::onOptionButtonClicked(MenuItem* item) {
     const auto button = static_cast<Button>(item->getTag());
-    if (optionPanelClosing || (hub_->subPanelOpen && button != kCloseMail)) return;
-    if (hub_->checkScreenLocked() && button != kSound) return;
+    if (ignores(button)) return;
     SoundManager* sounds = SoundManager::sharedManager();
     switch (button) {
         case kHome: goHome(); break;
@@ -102,6 +102,18 @@ void OptionPanel::onOptionButtonClicked(MenuItem* item) {
             break;
     }
     sounds->playSound(Sound::Button);
+}
+
+/// What opens over the panel takes the taps, and the panel's buttons wait until it has come to rest.
+bool OptionPanel::ignores(Button button) const {
+    if (optionPanelClosing || (hub_->subPanelOpen && button != kCloseMail)) return true;
+    return hub_->checkScreenLocked() && button != kSound;
+}
+
+void OptionPanel::onBackKey() {
+    if (ignores(kClose)) return;
+    slideOut();
+    SoundManager::sharedManager()->playSound(Sound::Button);
 }
 
 void OptionPanel::goHome() {

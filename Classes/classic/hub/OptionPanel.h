@@ -13,6 +13,9 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    /// Either key closes the panel as its close button does.
+    void onBackKey() override;
+    void onMenuKey() override { onBackKey(); }
 
 private:
     /// The buttons' tags. The two for the mailbox have no button in this edition.
@@ -25,6 +28,7 @@ private:
     void slideIn();
 
     void onOptionButtonClicked(MenuItem* item);
+    bool ignores(Button button) const;
     void goHome();
     void openHelp();
     void switchTapMode(MenuItem* item);
