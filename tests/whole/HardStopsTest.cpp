@@ -197,7 +197,9 @@ TEST_F(HardStops, AfterAQuitEachStoreHoldsEverythingWithoutItsLog) {
         stores.push_back(entry.path());
         EXPECT_FALSE(saves.has(entry.path().filename().string() + "-wal")) << entry.path();
     }
-    EXPECT_GE(stores.size(), 4U);
+    // The stores that every start makes; the others come as play reaches them.
+    for (const char* always : {"settings.db", "classics.db", "lottery.db"})
+        EXPECT_TRUE(std::ranges::count(stores, saves.path() / always)) << always;
     // As a player who backs up the stores alone finds them.
     const TempFolder copy;
     for (const fs::path& store : stores) {
