@@ -237,15 +237,22 @@ TEST_F(DormantPopups, TheCreditsRollOverNoneOfTheMenusButtons) {
 TEST_F(PauseOverlay, EachPopupHoldsItUntilClosed) {
     play([](Player& player) {
         player.open("pause-overlay");
-        for (const auto& [opener, closer] :
-             {std::pair{"menu_help.png", "ok_mission.png"}, std::pair{"mission_button.png", "text_know.png"},
-              std::pair{"mode_1.png", "OK"}}) {
+        struct Popup {
+            const char* opener;
+            const char* closer;
+            /// How to Play closes on the back key as on its button; the others hear no key.
+            bool closesOnBack;
+        };
+        for (const auto& [opener, closer, closesOnBack] :
+             {Popup{"menu_help.png", "ok_mission.png", true},
+              Popup{"mission_button.png", "text_know.png", false}, Popup{"mode_1.png", "OK", false}}) {
             player.tap(opener);
             player.wait(0.5);
             player.tap("option_resume.png");
             player.pressBack();
             ASSERT_TRUE(player.sees<OptionLayer>()) << opener;
-            player.tap(closer);
+            EXPECT_NE(player.sees(closer), closesOnBack) << opener;
+            if (!closesOnBack) player.tap(closer);
         }
         EXPECT_FALSE(hub().isOneTapMode);
         player.tap("sound_on.png");

@@ -85,7 +85,10 @@ TEST_F(Views, TheCreditsRollRoundUntilATapThatGoesNoFurther) {
     play([](Player& player) {
         player.open("credits");
         EXPECT_TRUE(player.seesTextWith("Thank you for playing!"));
-        const Node* text = player.find<creditLayer>()->getChildren().front().get();
+        const auto& rolling = player.find<creditLayer>()->getChildren();
+        const Node* text = std::ranges::find_if(rolling, [](const auto& child) {
+                               return dynamic_cast<Label*>(child.get());
+                           })->get();
         player.waitUntil([&] { return text->boundingBox().minY() > winSize().height; });
         player.waitUntil([&] { return text->getPositionY() < 5; }, 1);
         player.tap("menu_start.png");

@@ -24,6 +24,11 @@ void dismissGuides() {
     for (int i = 0; i < kLongestChain; ++i) g_mainLayer->showGuide();
 }
 
+bool showsTheHubAlone() {
+    return g_mainLayer && !g_mainLayer->inputLocked && director().sceneCount() == 1 &&
+           !director().isChangingScene() && !director().isModal();
+}
+
 bool showsMainMenu() {
     const MenuState* menu = g_mainLayer ? g_mainLayer->getMenueState() : nullptr;
     return menu && !menu->isStarting() && !g_mainLayer->inputLocked && director().sceneCount() == 1 &&
@@ -122,7 +127,7 @@ bool Driver::open(const std::string& screen) {
     const auto listed = listedScreens().find(screen);
     if (listed == listedScreens().end() || host_->isInBackground()) return false;
     for (int steps = 0; steps < kLongestWaitForHub && !hubIsReady(); ++steps) step();
-    if (!hubIsReady() || !showsMainMenu()) return false;
+    if (!hubIsReady() || !showsTheHubAlone()) return false;
     dismissGuides();
     listed->second();
     step();

@@ -42,6 +42,9 @@ struct Shot {
 /// A first run greets the player with a guide, which would lie over the screen that was asked for.
 void dismissGuides();
 
+/// The hub's screen is alone on stage and takes input: no other mode, change of scene, locking pop-up or
+/// card.
+bool showsTheHubAlone();
 /// The main menu is on display at rest: no other scene, pop-up or card lies over it and no game is starting.
 bool showsMainMenu();
 
@@ -74,7 +77,7 @@ public:
     void reply(int code);
 
     /// Waits out the splash or a change of scene first. False, having changed nothing, if no such screen is
-    /// listed or the main menu is not on display at rest: each screen is built from there.
+    /// listed or the hub's screen is not alone on stage: each screen is built on it.
     bool open(const std::string& screen);
 
     /// Nothing if there is no way to draw.

@@ -7,7 +7,7 @@
 
 namespace drive {
 
-/// Shows a screen with sample data. It is called only with the main menu on display at rest.
+/// Shows a screen with sample data. It is called only with the hub's screen alone on stage, taking input.
 using ScreenOpener = std::function<void()>;
 using ScreenTable = std::map<std::string, ScreenOpener>;
 
