@@ -57,9 +57,10 @@ protected:
                 SCOPED_TRACE(screen);
                 player.open(screen);
                 someone.playFor(2);
+                // Taken before the way back, where the random player may wander far.
+                remember("peak", std::to_string(peakKilobytes()));
                 ASSERT_TRUE(someone.findMainMenu(600));
             }
-            remember("peak", std::to_string(peakKilobytes()));
         });
         return std::stol(recall("peak"));
     }
