@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/text/LanguageUtil.h"
+#include "classic/hub/MainLayer.h"
 #include "puzzle/board/PStar.h"
 #include "puzzle/play/DororAvuruzScene.h"
 #include "tests/support/GameTest.h"
@@ -10,65 +11,102 @@
 
 namespace {
 
-/// A screen of the driver, and what taps then bring up over it.
+/// Something a player brings up over what is in sight, and is then weighed with it.
+struct PopUp {
+    std::string name;
+    std::function<void(Player&)> open;
+};
+
+/// A screen of the driver, or the main menu where there is none, and the pop-ups then brought up over it,
+/// each over the one before. The save toast comes up last over every one: a write may fail anywhere.
 struct Opening {
     std::string screen;
-    std::function<void(Player&)> setUp;
+    std::vector<PopUp> popUps;
     /// Opened as the menu first comes in, its buttons still growing.
     bool fromSplash = false;
 };
 
-void watchAVideoInTheShop(Player& player) {
-    player.tap("video_shop.png");
-    player.watchVideo();
-    player.wait(1);
+/// The options of the classic game, from its pause button.
+const PopUp kClassicOptions{"options", [](Player& player) {
+                                player.tap("option_button.png");
+                                player.waitFor("text_xiaotishi.png");
+                                player.wait(1);
+                            }};
+
+/// How to Play, from the options.
+const PopUp kHowToPlay{"help", [](Player& player) {
+                           player.tap("text_xiaotishi.png");
+                           player.wait(1);
+                       }};
+
+/// A screen of the driver's that opens over whatever is in sight, such as a card of the host's.
+PopUp listed(const std::string& screen) {
+    return {screen, [=](Player& player) {
+                drive::listedScreens().at(screen)();
+                player.wait(1);
+            }};
 }
 
-void brushATopRowPiece(Player& player) {
-    player.waitUntil([&] { return player.find<DororAvuruzScene>()->isAtRest(); });
-    player.tap("item_color.png");
-    const auto pieces = player.findAll<PStar>();
-    player.tap(
-        *std::ranges::max_element(pieces, {}, [](const PStar* piece) { return piece->getPositionY(); }));
-}
+/// The shop's Free Stars button: the host's video card, then the offer that the watched video brings.
+const PopUp kShopVideo{"video", [](Player& player) {
+                           player.tap("video_shop.png");
+                           player.waitUntil([&] { return player.seesVideo(); });
+                           player.wait(1);
+                       }};
+const PopUp kShopFreeStars{"free-stars", [](Player& player) {
+                               player.watchVideo();
+                               player.wait(1);
+                           }};
 
-/// The pop-ups that only taps bring up, and those that come up as the menu does.
+const PopUp kBrushATopRowPiece{
+    "brush", [](Player& player) {
+        player.waitUntil([&] { return player.find<DororAvuruzScene>()->isAtRest(); });
+        player.tap("item_color.png");
+        const auto pieces = player.findAll<PStar>();
+        player.tap(
+            *std::ranges::max_element(pieces, {}, [](const PStar* piece) { return piece->getPositionY(); }));
+    }};
+
+/// The save toast, as a failed write brings it up over the screen in sight.
+const PopUp kSaveToast = listed("toast-failure");
+
+/// The pop-ups that only taps bring up, and the screens that they open on; those that come up as the menu
+/// does.
 const std::vector<Opening> kTappedPopUps{
-    {"shop", watchAVideoInTheShop},
-    {"puzzle-play", brushATopRowPiece},
+    {"", {listed("host-achievements")}},
+    {"", {listed("host-leaderboard")}},
+    {"classic-play", {kClassicOptions, kHowToPlay}},
+    {"classic-cleared", {kClassicOptions, kHowToPlay}},
+    {"classic-hearts", {kClassicOptions, kHowToPlay}},
+    {"classic-refill", {kClassicOptions, kHowToPlay}},
+    {"classic-revive-video", {listed("host-video")}},
+    {"free-stars", {listed("host-video")}},
+    {"links-letters", {listed("host-toast")}},
+    {"events-challenges", {listed("host-toast")}},
+    {"puzzle-select", {listed("host-achievements")}},
+    {"puzzle-fail-free-stars", {listed("host-video")}},
+    {"puzzle-play", {kBrushATopRowPiece}},
+    {"shop", {kShopVideo, kShopFreeStars}},
     {"level-up", {}, true},
 };
 
-/// The screens in groups, so that the groups can be checked side by side. A screen belongs to the first
-/// group one of whose beginnings its name has; the last group takes the rest.
-const std::vector<std::vector<std::string_view>> kGroups{
-    {"classic-"},
-    {"events-", "invitation"},
-    {"links-"},
-    {"puzzle-"},
-    {"stage-"},
-    {"union-"},
-    {"level", "shop", "station", "daily", "missions", "title", "slots", "settings", "today", "credits"},
-    {},
-};
-
-std::size_t groupOf(std::string_view screen) {
-    for (std::size_t group = 0; group + 1 < kGroups.size(); ++group) {
-        if (std::ranges::any_of(kGroups[group],
-                                [&](std::string_view start) { return screen.starts_with(start); }))
-            return group;
-    }
-    return kGroups.size() - 1;
+/// Names a case after its screen and pop-ups: "classic_play_options_help".
+std::string nameOf(const Opening& opening) {
+    std::string name = opening.screen.empty() ? "menu" : opening.screen;
+    if (opening.fromSplash) name += "_from_splash";
+    for (const PopUp& popUp : opening.popUps) name += "_" + popUp.name;
+    std::ranges::replace(name, '-', '_');
+    return name;
 }
 
-std::vector<Opening> openingsOf(std::size_t group) {
+void PrintTo(const Opening& opening, std::ostream* out) {
+    *out << nameOf(opening);
+}
+
+std::vector<Opening> allOpenings() {
     std::vector<Opening> openings;
-    for (const auto& [screen, opener] : drive::listedScreens()) {
-        if (groupOf(screen) == group) openings.push_back({screen, {}});
-    }
-    for (const Opening& tapped : kTappedPopUps) {
-        if (groupOf(tapped.screen) == group) openings.push_back(tapped);
-    }
+    for (const auto& [screen, opener] : drive::listedScreens()) openings.push_back({screen, {}});
+    std::ranges::copy(kTappedPopUps, std::back_inserter(openings));
     return openings;
 }
 
@@ -281,9 +319,10 @@ constexpr float kLeading = 0.2F;
 /// Points apart, where the share of a box that a picture hides is measured.
 constexpr float kSampleStep = 1;
 
-/// The share of the box that the picture hides, from 0 to 1. Of a button, only where its own picture shows
-/// counts: a round button under another is hidden whole.
-float hiddenShare(const Drawn& top, const Rect& box, const Drawn* button = nullptr) {
+/// What "covered" means here: the share of the box, from 0 to 1, that a picture laid over it hides, on the
+/// picture's own pixels. Of a button, only where its own picture shows counts: a round button under another
+/// is hidden whole.
+float coveredShare(const Drawn& top, const Rect& box, const Drawn* button = nullptr) {
     int samples = 0;
     int hidden = 0;
     for (float y = box.minY() + kSampleStep / 2; y < box.maxY(); y += kSampleStep) {
@@ -300,6 +339,19 @@ float hiddenShare(const Drawn& top, const Rect& box, const Drawn* button = nullp
 /// whole: a button half hidden, or hidden but for a lip, reads as a fault. A text it leaves whole or hides.
 constexpr float kMostOfAButtonHidden = 0.5F;
 constexpr float kRounding = 0.02F;
+
+/// The part of a control that must not be cut: a text's letters, or a button's box.
+Rect seenPartOf(const Drawn& control) {
+    const Rect& box = control.box;
+    if (!dynamic_cast<const Label*>(control.node)) return box;
+    return {{box.minX(), box.minY() + kLeading * box.size.height},
+            {box.size.width, (1 - 2 * kLeading) * box.size.height}};
+}
+
+/// A picture of a layer laid after the control's, which hides what it lies over rather than dimming it.
+bool liesOver(const Drawn& top, int layer, const Rect& seen) {
+    return top.layer > layer && isPicture(*top.node) && !isVeil(*top.node) && top.box.intersects(seen);
+}
 
 /// Hidden whole before any pop-up came, by what its own screen draws over it.
 bool isHiddenInItsLayer(const std::vector<Drawn>& drawn, std::vector<Drawn>::const_iterator below,
@@ -319,31 +371,25 @@ bool isHiddenInItsLayer(const std::vector<Drawn>& drawn, std::vector<Drawn>::con
     };
     return std::any_of(std::next(below), drawn.end(), [&](const Drawn& top) {
         return top.layer == below->layer && isPicture(*top.node) && !isVeil(*top.node) && !isPart(top.node) &&
-               holdsNearly(top.box) && hiddenShare(top, seen, button) >= 1 - kRounding;
+               holdsNearly(top.box) && coveredShare(top, seen, button) >= 1 - kRounding;
     });
 }
 
 /// Each button and text must be clear of every picture of a layer laid over it, or mostly in sight beside
 /// it, or else hidden whole by one.
-void expectNoPartCovered() {
-    const std::vector<Drawn> drawn = drawnInOrder();
+void expectNoPartCovered(const std::vector<Drawn>& drawn) {
     for (auto below = drawn.begin(); below != drawn.end(); ++below) {
         if (!isButtonOrText(*below->node)) continue;
         const bool isText = dynamic_cast<const Label*>(below->node);
-        const Rect& box = below->box;
-        const Rect letters{{box.minX(), box.minY() + kLeading * box.size.height},
-                           {box.size.width, (1 - 2 * kLeading) * box.size.height}};
-        const Rect& seen = isText ? letters : box;
+        const Rect seen = seenPartOf(*below);
         const float allowed = isText ? kRounding : kMostOfAButtonHidden;
         const Drawn* const button = isText ? nullptr : &*below;
         if (isHiddenInItsLayer(drawn, below, seen, button)) continue;
         std::vector<std::pair<const Drawn*, float>> cutting;
         bool hidden = false;
         for (auto top = std::next(below); top != drawn.end() && !hidden; ++top) {
-            if (top->layer == below->layer || !isPicture(*top->node) || isVeil(*top->node) ||
-                !top->box.intersects(seen))
-                continue;
-            const float share = hiddenShare(*top, seen, button);
+            if (!liesOver(*top, below->layer, seen)) continue;
+            const float share = coveredShare(*top, seen, button);
             hidden = share >= 1 - kRounding;
             if (share > allowed && share < 1 - kRounding) cutting.emplace_back(&*top, share);
         }
@@ -355,47 +401,116 @@ void expectNoPartCovered() {
     }
 }
 
-using Look = std::tuple<std::size_t, desktop::PixelSize, DeviceLanguage>;
+/// A button or text that was in sight, and the layer that it lay in then.
+struct Seen {
+    Weak<Node> node;
+    int layer;
+};
 
-class Layout : public GameTest, public testing::WithParamInterface<Look> {};
+/// Adds what is in sight now and was not before.
+void addInSight(const std::vector<Drawn>& drawn, std::vector<Seen>& seen) {
+    for (const Drawn& shown : drawn) {
+        if (!isButtonOrText(*shown.node)) continue;
+        const bool known =
+            std::ranges::any_of(seen, [&](const Seen& old) { return old.node.get() == shown.node; });
+        if (!known) seen.push_back({const_cast<Node*>(shown.node), shown.layer});
+    }
+}
 
-TEST_P(Layout, APopUpLiesOverNoButtonOrTextOfTheScreenBelowInPart) {
-    const auto& [group, size, language] = GetParam();
-    launch.size = size;
+/// Still a part of what is drawn: of the running scene or of the host's overlay.
+bool isInPlay(const Node& node) {
+    const Node* root = &node;
+    while (root->getParent()) root = root->getParent();
+    return root == director().getRunningScene() || root == &director().overlay();
+}
+
+/// Hidden now, though it is still in play and within the screen.
+std::optional<Drawn> goneFromSight(const Seen& seen, const std::set<const Node*>& unhidden) {
+    if (!seen.node || unhidden.contains(seen.node.get()) || !isInPlay(*seen.node)) return std::nullopt;
+    const std::optional<Rect> box = seenBox(*seen.node);
+    const Rect screen{visibleOrigin(), visibleSize()};
+    if (!box || box->size.width <= 0 || box->size.height <= 0 || !holds(screen, *box)) return std::nullopt;
+    return drawnAs(*seen.node, *box, seen.layer);
+}
+
+/// What was in sight goes only where a pop-up laid over it since lies across it: a control that nothing
+/// covers, or that a veil only dims, stays in sight.
+void expectNothingGoneThatIsClear(const std::vector<Drawn>& drawn, const std::vector<Seen>& seen) {
+    std::set<const Node*> unhidden;
+    for (const Node* node : drive::unhiddenNodes()) unhidden.insert(node);
+    for (const Seen& control : seen) {
+        const std::optional<Drawn> gone = goneFromSight(control, unhidden);
+        if (!gone) continue;
+        const Rect part = seenPartOf(*gone);
+        const bool lainAcross = std::ranges::any_of(drawn, [&](const Drawn& top) {
+            return liesOver(top, gone->layer, part) && coveredShare(top, part) > kRounding;
+        });
+        EXPECT_TRUE(lainAcross) << describe(*gone)
+                                << " has gone from sight, though nothing laid over it hides any of it";
+    }
+}
+
+/// A screen that the driver opens over the menu leaves the menu in sight beneath it; one that is a screen
+/// of its own puts the menu away.
+bool isOverTheMenu() {
+    const auto* hub = director().runningLayer<MainLayer>();
+    return hub && hub->getCurStateId() == StateId::Menu;
+}
+
+/// The sizes of frame, tall and wide, of the smallest phones to the largest.
+const std::array kSizes{desktop::PixelSize{320, 480}, desktop::PixelSize{640, 960},
+                        desktop::PixelSize{720, 1280}, desktop::PixelSize{1280, 720}};
+
+using Sweep = std::tuple<Opening, DeviceLanguage>;
+
+class Layout : public GameTest, public testing::WithParamInterface<Sweep> {
+protected:
+    /// Weighs what is on display, after the screen and each pop-up has come up over what was there.
+    void weigh(const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::vector<Drawn> drawn = drawnInOrder();
+        expectNoPartCovered(drawn);
+        expectNothingGoneThatIsClear(drawn, seen_);
+        addInSight(drawn, seen_);
+    }
+
+    std::vector<Seen> seen_;
+};
+
+TEST_P(Layout, WhatAPopUpLiesAcrossIsWholeOrGoneAndWhatItDoesNotIsInSight) {
+    const auto& [opening, language] = GetParam();
     launch.language = language;
-    const std::vector<Opening> openings = openingsOf(group);
-    ASSERT_THAT(openings, testing::Not(testing::IsEmpty()));
-    for (const Opening& opening : openings) {
-        SCOPED_TRACE(opening.screen + (opening.setUp        ? " and taps"
-                                       : opening.fromSplash ? " from the splash"
-                                                            : ""));
+    for (const desktop::PixelSize size : kSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
         Launch options = launch;
+        options.size = size;
         options.fromSplash = opening.fromSplash;
         play(options, [&](Player& player) {
-            player.open(opening.screen);
+            seen_.clear();
+            if (!opening.fromSplash) addInSight(drawnInOrder(), seen_);
+            if (!opening.screen.empty()) player.open(opening.screen);
             if (!opening.fromSplash) settleScreen(player);
-            if (opening.setUp) opening.setUp(player);
-            expectNoPartCovered();
+            if (!isOverTheMenu()) seen_.clear();
+            weigh(opening.screen.empty() ? "the menu" : opening.screen);
+            for (const PopUp& popUp : opening.popUps) {
+                popUp.open(player);
+                weigh(popUp.name);
+            }
+            kSaveToast.open(player);
+            weigh(kSaveToast.name);
         });
     }
 }
 
-std::string lookName(const testing::TestParamInfo<Look>& info) {
-    const auto& [group, size, language] = info.param;
-    std::string_view first = kGroups[group].empty() ? "hub" : kGroups[group].front();
-    if (first.ends_with('-')) first.remove_suffix(1);
-    std::string name = fmt::format("{}_{}x{}_{}", first, size.width, size.height,
-                                   language == DeviceLanguage::English ? "English" : "Chinese");
-    std::ranges::replace(name, '-', '_');
-    return name;
+std::string sweepName(const testing::TestParamInfo<Sweep>& info) {
+    const auto& [opening, language] = info.param;
+    return fmt::format("{}_{}", language == DeviceLanguage::English ? "English" : "Chinese", nameOf(opening));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ScreensSizesAndLanguages, Layout,
-    testing::Combine(testing::Range<std::size_t>(0, kGroups.size()),
-                     testing::Values(desktop::PixelSize{640, 960}, desktop::PixelSize{720, 1280},
-                                     desktop::PixelSize{600, 1000}),
-                     testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland)),
-    lookName);
+INSTANTIATE_TEST_SUITE_P(ScreensAndLanguages, Layout,
+                         testing::Combine(testing::ValuesIn(allOpenings()),
+                                          testing::Values(DeviceLanguage::English,
+                                                          DeviceLanguage::ChineseMainland)),
+                         sweepName);
 
 }  // namespace

@@ -17,8 +17,14 @@ namespace {
 
 constexpr int kOnTop = 1000;
 
+/// As the game's toasts come: over the screen in sight, above its pop-ups.
+constexpr int kToastZ = 10000;
+
 drive::ScreenOpener toast(const char* key, bool success) {
-    return [=] { g_mainLayer->addChild(ZivarLoadingTips::create(localized(key), success, 3), kOnTop); };
+    return [=] {
+        director().runningLayer<Layer>()->addChild(ZivarLoadingTips::create(localized(key), success, 3),
+                                                   kToastZ);
+    };
 }
 
 /// A step that no screen shows, around the menu's first button.
