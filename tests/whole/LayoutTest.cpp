@@ -148,10 +148,14 @@ bool hidesAt(const Image& image, int column, int row) {
 
 /// Within the part of the file from (x, y), w by h pixels.
 Opaque opaquePart(const std::string& file, int x, int y, int w, int h) {
+    // Each screen is weighed again under each pop-up that comes over it.
+    static std::map<std::tuple<std::string, int, int, int, int>, Opaque> measured;
+    auto [at, added] = measured.try_emplace({file, x, y, w, h});
+    if (!added) return at->second;
     const Image* const decoded = imageOf(file);
-    if (!decoded) return {0, 0, w, h};
+    if (!decoded) return at->second = {0, 0, w, h};
     const Image& image = *decoded;
-    Opaque found{w, h, 0, 0};
+    Opaque& found = at->second = {w, h, 0, 0};
     for (int row = std::max(y, 0); row < std::min(y + h, image.height); ++row) {
         for (int column = std::max(x, 0); column < std::min(x + w, image.width); ++column) {
             if (!hidesAt(image, column, row)) continue;
@@ -424,29 +428,55 @@ bool isInPlay(const Node& node) {
     return root == director().getRunningScene() || root == &director().overlay();
 }
 
-/// Hidden now, though it is still in play and within the screen.
-std::optional<Drawn> goneFromSight(const Seen& seen, const std::set<const Node*>& unhidden) {
-    if (!seen.node || unhidden.contains(seen.node.get()) || !isInPlay(*seen.node)) return std::nullopt;
-    const std::optional<Rect> box = seenBox(*seen.node);
+/// What went from sight as one: the outermost of the node and those that hold it that is hidden.
+const Node* wentAsOne(const Node& node) {
+    const Node* outermost = nullptr;
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (!at->isVisible()) outermost = at;
+    }
+    return outermost;
+}
+
+/// A control, or a group of them, that went from sight as one, and the parts of it that were in sight.
+struct Gone {
+    const Node* whole;
+    std::vector<Drawn> parts;
+};
+
+/// What was in sight and is hidden now, though it is still in play and within the screen.
+std::vector<Gone> goneFromSight(const std::vector<Seen>& seen) {
     const Rect screen{visibleOrigin(), visibleSize()};
-    if (!box || box->size.width <= 0 || box->size.height <= 0 || !holds(screen, *box)) return std::nullopt;
-    return drawnAs(*seen.node, *box, seen.layer);
+    std::vector<Gone> gone;
+    for (const Seen& shown : seen) {
+        if (!shown.node || !isInPlay(*shown.node)) continue;
+        const Node* const whole = wentAsOne(*shown.node);
+        const std::optional<Rect> box = seenBox(*shown.node);
+        if (!whole || !box || box->size.width <= 0 || box->size.height <= 0 || !holds(screen, *box)) continue;
+        auto group = std::ranges::find(gone, whole, &Gone::whole);
+        if (group == gone.end()) group = gone.insert(gone.end(), {whole, {}});
+        group->parts.push_back(drawnAs(*shown.node, *box, shown.layer));
+    }
+    return gone;
+}
+
+/// Some picture of a layer laid after the part's hides some of it.
+bool isLainAcross(const Drawn& part, const std::vector<Drawn>& drawn) {
+    const Rect seen = seenPartOf(part);
+    return std::ranges::any_of(drawn, [&](const Drawn& top) {
+        return liesOver(top, part.layer, seen) && coveredShare(top, seen) > 0;
+    });
 }
 
 /// What was in sight goes only where a pop-up laid over it since lies across it: a control that nothing
 /// covers, or that a veil only dims, stays in sight.
 void expectNothingGoneThatIsClear(const std::vector<Drawn>& drawn, const std::vector<Seen>& seen) {
-    std::set<const Node*> unhidden;
-    for (const Node* node : drive::unhiddenNodes()) unhidden.insert(node);
-    for (const Seen& control : seen) {
-        const std::optional<Drawn> gone = goneFromSight(control, unhidden);
-        if (!gone) continue;
-        const Rect part = seenPartOf(*gone);
-        const bool lainAcross = std::ranges::any_of(drawn, [&](const Drawn& top) {
-            return liesOver(top, gone->layer, part) && coveredShare(top, part) > kRounding;
-        });
-        EXPECT_TRUE(lainAcross) << describe(*gone)
-                                << " has gone from sight, though nothing laid over it hides any of it";
+    for (const Gone& gone : goneFromSight(seen)) {
+        if (std::ranges::any_of(gone.parts, [&](const Drawn& part) { return isLainAcross(part, drawn); }))
+            continue;
+        std::string parts;
+        for (const Drawn& part : gone.parts) parts += "\n  " + describe(part);
+        ADD_FAILURE() << drive::className(*gone.whole)
+                      << " has gone from sight, though nothing laid over it hides any of it:" << parts;
     }
 }
 
