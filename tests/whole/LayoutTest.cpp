@@ -58,6 +58,14 @@ const PopUp kShopFreeStars{"free-stars", [](Player& player) {
                                player.wait(1);
                            }};
 
+/// The first stage's guide, a step on: its frame goes from the first pair to the line and then to a prop.
+PopUp nextGuideStep(const std::string& name, std::string_view tapped) {
+    return {name, [=](Player& player) {
+                player.tap(tapped);
+                player.wait(1);
+            }};
+}
+
 const PopUp kBrushATopRowPiece{
     "brush", [](Player& player) {
         player.waitUntil([&] { return player.find<DororAvuruzScene>()->isAtRest(); });
@@ -86,6 +94,9 @@ const std::vector<Opening> kTappedPopUps{
     {"puzzle-select", {listed("host-achievements")}},
     {"puzzle-fail-free-stars", {listed("host-video")}},
     {"puzzle-play", {kBrushATopRowPiece}},
+    {"stage-first-play-guide",
+     {nextGuideStep("pair", "bg_actguide.png"), nextGuideStep("line", "tut_rect1.png"),
+      nextGuideStep("prop", "tut_rect1.png")}},
     {"shop", {kShopVideo, kShopFreeStars}},
     {"level-up", {}, true},
 };
@@ -265,6 +276,8 @@ struct Drawn {
     const Image* image = nullptr;
     Rect frame;
     Affine fromWorld;
+    /// A nine-slice's margins keep their size: its points lie on its picture as drawing puts them.
+    const NineSlice* slice = nullptr;
     bool mayBeCutOff = false;
 };
 
@@ -276,6 +289,12 @@ Drawn drawnAs(const Node& node, const Rect& box, int layer) {
         drawn.image = imageOf(sprite->getFrame().texture->name());
         drawn.frame = sprite->getFrame().rect;
         drawn.fromWorld = sprite->toWorld().inverse();
+    }
+    const auto* slice = dynamic_cast<const NineSlice*>(&faceOf(node));
+    if (slice && (drawn.image = imageOf(slice->pictureName()))) {
+        drawn.frame = {{0, 0}, slice->getPictureSize()};
+        drawn.fromWorld = slice->toWorld().inverse();
+        drawn.slice = slice;
     }
     return drawn;
 }
@@ -303,11 +322,11 @@ std::string describe(const Drawn& drawn) {
 }
 
 /// Whether the picture hides what lies under it at the point, where no hole or scroll view cuts it off.
-/// Nine-slices and colour layers fill their boxes.
+/// Colour layers fill their boxes.
 bool hidesAt(const Drawn& top, Vec2 point) {
     if (!top.box.contains(point)) return false;
     if (const Image* image = top.image) {
-        const Vec2 local = top.fromWorld(point);
+        const Vec2 local = top.slice ? top.slice->pictureAt(top.fromWorld(point)) : top.fromWorld(point);
         const float scale = director().getContentScaleFactor();
         const int column = static_cast<int>(std::floor((top.frame.minX() + local.x) * scale));
         const int row = static_cast<int>(std::floor((top.frame.maxY() - local.y) * scale));
@@ -459,11 +478,17 @@ std::vector<Gone> goneFromSight(const std::vector<Seen>& seen) {
     return gone;
 }
 
-/// Some picture of a layer laid after the part's hides some of it.
+/// A picture around the box, its middle clear, such as a guide's frame: it shows what it holds.
+bool isAround(const Drawn& top, const Rect& box) {
+    return holds(top.box, box) && !hidesAt(top, box.center());
+}
+
+/// Some picture of a layer laid after the part's hides more of it than rounding does, and is not a frame
+/// around it.
 bool isLainAcross(const Drawn& part, const std::vector<Drawn>& drawn) {
     const Rect seen = seenPartOf(part);
     return std::ranges::any_of(drawn, [&](const Drawn& top) {
-        return liesOver(top, part.layer, seen) && coveredShare(top, seen) > 0;
+        return liesOver(top, part.layer, seen) && !isAround(top, seen) && coveredShare(top, seen) > kRounding;
     });
 }
 
