@@ -15,6 +15,8 @@ namespace {
 struct PopUp {
     std::string name;
     std::function<void(Player&)> open;
+    /// Waits, where it must, for the screen to let the pop-up come: what changes meanwhile is the screen's.
+    std::function<void(Player&)> ready = {};
 };
 
 /// A screen of the driver, or the main menu where there is none, and the pop-ups then brought up over it,
@@ -26,11 +28,19 @@ struct Opening {
     bool fromSplash = false;
 };
 
-/// The options of the classic game, from its pause button.
-const PopUp kClassicOptions{"options", [](Player& player) {
+/// The options of the classic game, from its pause button, once a challenge's intro has made way for play.
+const PopUp kClassicOptions{"options",
+                            [](Player& player) {
                                 player.tap("option_button.png");
                                 player.waitFor("text_xiaotishi.png");
                                 player.wait(1);
+                            },
+                            [](Player& player) {
+                                player.waitUntil([] {
+                                    return g_mainLayer->getCurStateId() == StateId::Play &&
+                                           !g_mainLayer->isBoardBusy;
+                                });
+                                player.waitFor("option_button.png");
                             }};
 
 /// How to Play, from the options.
@@ -430,14 +440,12 @@ struct Seen {
     int layer;
 };
 
-/// Adds what is in sight now and was not before.
-void addInSight(const std::vector<Drawn>& drawn, std::vector<Seen>& seen) {
-    for (const Drawn& shown : drawn) {
-        if (!isButtonOrText(*shown.node)) continue;
-        const bool known =
-            std::ranges::any_of(seen, [&](const Seen& old) { return old.node.get() == shown.node; });
-        if (!known) seen.push_back({const_cast<Node*>(shown.node), shown.layer});
+std::vector<Seen> inSight() {
+    std::vector<Seen> seen;
+    for (const Drawn& shown : drawnInOrder()) {
+        if (isButtonOrText(*shown.node)) seen.push_back({const_cast<Node*>(shown.node), shown.layer});
     }
+    return seen;
 }
 
 /// Still a part of what is drawn: of the running scene or of the host's overlay.
@@ -520,16 +528,21 @@ using Sweep = std::tuple<Opening, DeviceLanguage>;
 
 class Layout : public GameTest, public testing::WithParamInterface<Sweep> {
 protected:
-    /// Weighs what is on display, after the screen and each pop-up has come up over what was there.
-    void weigh(const std::string& what) {
+    /// Brings up a pop-up over what is in sight, and weighs the two.
+    void bringUp(Player& player, const PopUp& popUp) {
+        if (popUp.ready) popUp.ready(player);
+        const std::vector<Seen> before = inSight();
+        popUp.open(player);
+        weigh(popUp.name, before);
+    }
+
+    /// Weighs what is on display against what was in sight before it came.
+    static void weigh(const std::string& what, const std::vector<Seen>& before) {
         SCOPED_TRACE(what);
         const std::vector<Drawn> drawn = drawnInOrder();
         expectNoPartCovered(drawn);
-        expectNothingGoneThatIsClear(drawn, seen_);
-        addInSight(drawn, seen_);
+        expectNothingGoneThatIsClear(drawn, before);
     }
-
-    std::vector<Seen> seen_;
 };
 
 TEST_P(Layout, WhatAPopUpLiesAcrossIsWholeOrGoneAndWhatItDoesNotIsInSight) {
@@ -541,18 +554,13 @@ TEST_P(Layout, WhatAPopUpLiesAcrossIsWholeOrGoneAndWhatItDoesNotIsInSight) {
         options.size = size;
         options.fromSplash = opening.fromSplash;
         play(options, [&](Player& player) {
-            seen_.clear();
-            if (!opening.fromSplash) addInSight(drawnInOrder(), seen_);
+            std::vector<Seen> menu = opening.fromSplash ? std::vector<Seen>{} : inSight();
             if (!opening.screen.empty()) player.open(opening.screen);
             if (!opening.fromSplash) settleScreen(player);
-            if (!isOverTheMenu()) seen_.clear();
-            weigh(opening.screen.empty() ? "the menu" : opening.screen);
-            for (const PopUp& popUp : opening.popUps) {
-                popUp.open(player);
-                weigh(popUp.name);
-            }
-            kSaveToast.open(player);
-            weigh(kSaveToast.name);
+            if (!isOverTheMenu()) menu.clear();
+            weigh(opening.screen.empty() ? "the menu" : opening.screen, menu);
+            for (const PopUp& popUp : opening.popUps) bringUp(player, popUp);
+            bringUp(player, kSaveToast);
         });
     }
 }
