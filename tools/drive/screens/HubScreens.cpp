@@ -43,6 +43,8 @@ drive::ScreenOpener skin(Skin number) {
         if (MenuState* menu = g_mainLayer->getMenueState()) {
             menu->onExit();
             menu->onEnter();
+            // Leaving the menu hides its best score, which a menu built afresh shows.
+            g_mainLayer->showHighScore(true);
         }
     };
 }
