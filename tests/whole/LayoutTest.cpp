@@ -20,7 +20,7 @@ struct PopUp {
 };
 
 /// A screen of the driver, or the main menu where there is none, and the pop-ups then brought up over it,
-/// each over the one before. The save toast comes up last over every one: a write may fail anywhere.
+/// each over the one before. The failure toast comes up last over every one: a write may fail anywhere.
 struct Opening {
     std::string screen;
     std::vector<PopUp> popUps;
@@ -85,7 +85,7 @@ const PopUp kBrushATopRowPiece{
             *std::ranges::max_element(pieces, {}, [](const PStar* piece) { return piece->getPositionY(); }));
     }};
 
-/// The save toast, as a failed write brings it up over the screen in sight.
+/// The failure toast, as a failed write brings it up over the screen in sight, whatever is up there.
 const PopUp kSaveToast = listed("toast-failure");
 
 /// The pop-ups that only taps bring up, and the screens that they open on; those that come up as the menu
