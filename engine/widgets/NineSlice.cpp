@@ -19,7 +19,25 @@ Rect sliceAt(const Cuts& xs, const Cuts& ys, int column, int row) {
     return {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
 }
 
+/// Where along the source a point along the drawn slices lies.
+float sourceOf(float at, const Cuts& drawn, const Cuts& source) {
+    at = std::clamp(at, drawn.front(), drawn.back());
+    int slice = 0;
+    while (slice < 2 && at > drawn[slice + 1]) ++slice;
+    const float length = drawn[slice + 1] - drawn[slice];
+    const float share = length > 0 ? (at - drawn[slice]) / length : 0;
+    return source[slice] + share * (source[slice + 1] - source[slice]);
+}
+
 }  // namespace
+
+/// The cuts of the picture and of the node, along each axis.
+struct NineSlice::Slices {
+    Cuts sourceXs;
+    Cuts sourceYs;
+    Cuts xs;
+    Cuts ys;
+};
 
 NineSlice* NineSlice::create(const std::string& path, Insets insets, Size size) {
     NineSlice* const slice = create(path);
@@ -35,11 +53,20 @@ NineSlice::NineSlice(const std::string& path) : frame_(SpriteFrame::whole(textur
     setContentSize({width, height});
 }
 
-void NineSlice::draw(Canvas& canvas, const Pen& pen) {
+NineSlice::Slices NineSlice::slices() const {
     const Cuts sourceXs = cutsAlong(getPictureSize().width, insets_.left, insets_.right);
     const Cuts sourceYs = cutsAlong(getPictureSize().height, insets_.bottom, insets_.top);
-    const Cuts xs = cutsAlong(width(), sourceXs[1], sourceXs[3] - sourceXs[2]);
-    const Cuts ys = cutsAlong(height(), sourceYs[1], sourceYs[3] - sourceYs[2]);
+    return {sourceXs, sourceYs, cutsAlong(width(), sourceXs[1], sourceXs[3] - sourceXs[2]),
+            cutsAlong(height(), sourceYs[1], sourceYs[3] - sourceYs[2])};
+}
+
+Vec2 NineSlice::pictureAt(Vec2 point) const {
+    const Slices cuts = slices();
+    return {sourceOf(point.x, cuts.xs, cuts.sourceXs), sourceOf(point.y, cuts.ys, cuts.sourceYs)};
+}
+
+void NineSlice::draw(Canvas& canvas, const Pen& pen) {
+    const auto [sourceXs, sourceYs, xs, ys] = slices();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             canvas.rect(pen, frame_.texture, sliceAt(xs, ys, column, row),

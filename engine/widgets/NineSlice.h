@@ -26,11 +26,16 @@ public:
     void setInsets(Insets insets) { insets_ = insets; }
     Size getPictureSize() const { return frame_.rect.size; }
     std::string pictureName() const override { return frame_.name; }
+    /// The point of the picture, in its points from its lower left, that a point of the node shows.
+    Vec2 pictureAt(Vec2 point) const;
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;
 
 private:
+    struct Slices;
+    Slices slices() const;
+
     SpriteFrame frame_;
     Insets insets_;
 };
