@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -29,6 +30,16 @@ float sourceOf(float at, const Cuts& drawn, const Cuts& source) {
     return source[slice] + share * (source[slice + 1] - source[slice]);
 }
 
+/// Where along the drawn slices a point along the source is drawn: where it lies in a slice drawn with no
+/// length, at that slice's start.
+float drawnAt(float at, const Cuts& drawn, const Cuts& source) {
+    int slice = 0;
+    while (slice < 2 && at > source[slice + 1]) ++slice;
+    const float length = source[slice + 1] - source[slice];
+    const float share = length > 0 ? (at - source[slice]) / length : 0;
+    return drawn[slice] + share * (drawn[slice + 1] - drawn[slice]);
+}
+
 }  // namespace
 
 /// The cuts of the picture and of the node, along each axis.
@@ -46,7 +57,9 @@ NineSlice* NineSlice::create(const std::string& path, Insets insets, Size size) 
     return slice;
 }
 
-NineSlice::NineSlice(const std::string& path) : frame_(SpriteFrame::whole(textures::require(path))) {
+NineSlice::NineSlice(const std::string& path) : NineSlice(SpriteFrame::whole(textures::require(path))) {}
+
+NineSlice::NineSlice(SpriteFrame frame) : frame_(std::move(frame)) {
     const auto [width, height] = getPictureSize();
     insets_ = {width / 3, height / 3, width / 3, height / 3};
     setAnchorPoint(anchor::kCenter);
@@ -63,6 +76,20 @@ NineSlice::Slices NineSlice::slices() const {
 Vec2 NineSlice::pictureAt(Vec2 point) const {
     const Slices cuts = slices();
     return {sourceOf(point.x, cuts.xs, cuts.sourceXs), sourceOf(point.y, cuts.ys, cuts.sourceYs)};
+}
+
+Rect NineSlice::opaqueBox() const {
+    const Rect part = frame_.opaquePart();
+    const Slices cuts = slices();
+    const Vec2 low{drawnAt(part.minX(), cuts.xs, cuts.sourceXs),
+                   drawnAt(part.minY(), cuts.ys, cuts.sourceYs)};
+    const Vec2 high{drawnAt(part.maxX(), cuts.xs, cuts.sourceXs),
+                    drawnAt(part.maxY(), cuts.ys, cuts.sourceYs)};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+bool NineSlice::hidesAt(Vec2 point) const {
+    return Rect{{0, 0}, getContentSize()}.contains(point) && frame_.hidesAt(pictureAt(point));
 }
 
 void NineSlice::draw(Canvas& canvas, const Pen& pen) {

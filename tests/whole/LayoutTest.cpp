@@ -142,91 +142,12 @@ bool isPicture(const Node& node) {
     return !node.pictureName().empty() || dynamic_cast<const ColorLayer*>(&node);
 }
 
-/// A pixel at least this opaque hides what is under it.
-constexpr std::uint8_t kHidingAlpha = 128;
-
-/// Where a picture's pixels hide what lies under it, from the left and from the top, in pixels.
-struct Opaque {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool empty() const { return right <= left || bottom <= top; }
-};
-
-const Image* imageOf(const std::string& file) {
-    static std::map<std::string, std::optional<Image>> decoded;
-    auto [at, added] = decoded.try_emplace(file);
-    if (added) at->second = textures::readImage(file);
-    return at->second ? &*at->second : nullptr;
-}
-
-bool hidesAt(const Image& image, int column, int row) {
-    constexpr int kBytesPerPixel = 4;
-    constexpr int kAlpha = 3;
-    return image.pixels[kBytesPerPixel * (row * image.width + column) + kAlpha] >= kHidingAlpha;
-}
-
-/// Within the part of the file from (x, y), w by h pixels.
-Opaque opaquePart(const std::string& file, int x, int y, int w, int h) {
-    // Each screen is weighed again under each pop-up that comes over it.
-    static std::map<std::tuple<std::string, int, int, int, int>, Opaque> measured;
-    auto [at, added] = measured.try_emplace({file, x, y, w, h});
-    if (!added) return at->second;
-    const Image* const decoded = imageOf(file);
-    if (!decoded) return at->second = {0, 0, w, h};
-    const Image& image = *decoded;
-    Opaque& found = at->second = {w, h, 0, 0};
-    for (int row = std::max(y, 0); row < std::min(y + h, image.height); ++row) {
-        for (int column = std::max(x, 0); column < std::min(x + w, image.width); ++column) {
-            if (!hidesAt(image, column, row)) continue;
-            found = {std::min(found.left, column - x), std::min(found.top, row - y),
-                     std::max(found.right, column - x + 1), std::max(found.bottom, row - y + 1)};
-        }
-    }
-    return found;
-}
-
-Rect worldBoxOf(const Node& node, const Rect& local) {
-    const Affine toWorld = node.toWorld();
-    const Vec2 low = toWorld(local.origin);
-    const Vec2 high = toWorld(local.origin + Vec2{local.size.width, local.size.height});
-    const Vec2 least = glm::min(low, high);
-    const Vec2 most = glm::max(low, high);
-    return {least, {most.x - least.x, most.y - least.y}};
-}
-
 /// The box of what a picture hides, in the world's points: its transparent rims are left out. Null if it
 /// hides nothing.
 std::optional<Rect> hidingBox(const Node& node) {
-    const float scale = director().getContentScaleFactor();
-    const auto inPoints = [&](const Opaque& part, Size size) {
-        return Rect{{part.left / scale, size.height - part.bottom / scale},
-                    {(part.right - part.left) / scale, (part.bottom - part.top) / scale}};
-    };
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        const SpriteFrame& frame = sprite->getFrame();
-        if (!frame.texture) return std::nullopt;
-        const Rect& rect = frame.rect;
-        const Opaque part = opaquePart(frame.texture->name(), std::lround(rect.minX() * scale),
-                                       std::lround(rect.minY() * scale), std::lround(rect.size.width * scale),
-                                       std::lround(rect.size.height * scale));
-        if (part.empty()) return std::nullopt;
-        return worldBoxOf(node, inPoints(part, rect.size));
-    }
-    if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) {
-        // The rims lie in the corners, which are drawn at their own size.
-        const Size picture = slice->getPictureSize();
-        const int w = std::lround(picture.width * scale);
-        const int h = std::lround(picture.height * scale);
-        const Opaque part = opaquePart(slice->pictureName(), 0, 0, w, h);
-        if (part.empty()) return std::nullopt;
-        const Size size = node.getContentSize();
-        return worldBoxOf(node, {{part.left / scale, (h - part.bottom) / scale},
-                                 {size.width - (part.left + w - part.right) / scale,
-                                  size.height - (part.top + h - part.bottom) / scale}});
-    }
-    return node.worldBox();
+    const Rect opaque = node.opaqueBox();
+    if (opaque.size.width <= 0 || opaque.size.height <= 0) return std::nullopt;
+    return node.toWorld()(opaque);
 }
 
 /// A button's box is that of the picture it shows.
@@ -280,31 +201,15 @@ struct Drawn {
     Rect box;
     /// How many layers were laid before it, itself included.
     int layer;
-    /// The pixels of its picture, where it has one to read, and the way from the world to the picture.
-    const Image* image = nullptr;
-    Rect frame;
+    /// The picture it shows, and the way from the world to the picture's points.
+    const Node* face;
     Affine fromWorld;
-    /// A nine-slice's margins keep their size: its points lie on its picture as drawing puts them.
-    const NineSlice* slice = nullptr;
     bool mayBeCutOff = false;
 };
 
 Drawn drawnAs(const Node& node, const Rect& box, int layer) {
-    Drawn drawn{&node, box, layer};
-    drawn.mayBeCutOff = mayBeCutOff(node);
-    const auto* sprite = dynamic_cast<const Sprite*>(&faceOf(node));
-    if (sprite && sprite->getFrame().texture) {
-        drawn.image = imageOf(sprite->getFrame().texture->name());
-        drawn.frame = sprite->getFrame().rect;
-        drawn.fromWorld = sprite->toWorld().inverse();
-    }
-    const auto* slice = dynamic_cast<const NineSlice*>(&faceOf(node));
-    if (slice && (drawn.image = imageOf(slice->pictureName()))) {
-        drawn.frame = {{0, 0}, slice->getPictureSize()};
-        drawn.fromWorld = slice->toWorld().inverse();
-        drawn.slice = slice;
-    }
-    return drawn;
+    const Node& face = faceOf(node);
+    return {&node, box, layer, &face, face.toWorld().inverse(), mayBeCutOff(node)};
 }
 
 std::vector<Drawn> drawnInOrder() {
@@ -329,24 +234,13 @@ std::string describe(const Drawn& drawn) {
                        box.minX(), box.minY(), box.size.width, box.size.height);
 }
 
-/// Whether the picture hides what lies under it at the point, where no hole or scroll view cuts it off.
-/// Colour layers fill their boxes.
+/// Whether the picture hides what lies under it at the point, on its pixels, where no hole or scroll view
+/// cuts it off.
 bool hidesAt(const Drawn& top, Vec2 point) {
-    if (!top.box.contains(point)) return false;
-    if (const Image* image = top.image) {
-        const Vec2 local = top.slice ? top.slice->pictureAt(top.fromWorld(point)) : top.fromWorld(point);
-        const float scale = director().getContentScaleFactor();
-        const int column = static_cast<int>(std::floor((top.frame.minX() + local.x) * scale));
-        const int row = static_cast<int>(std::floor((top.frame.maxY() - local.y) * scale));
-        if (column < 0 || row < 0 || column >= image->width || row >= image->height ||
-            !hidesAt(*image, column, row))
-            return false;
-    }
-    return !top.mayBeCutOff || top.node->isShownAt(point);
+    return top.box.contains(point) && top.face->hidesAt(top.fromWorld(point)) &&
+           (!top.mayBeCutOff || top.node->isShownAt(point));
 }
 
-/// Where a text's letters are: its box less the leading above and below.
-constexpr float kLeading = 0.2F;
 /// Points apart, where the share of a box that a picture hides is measured.
 constexpr float kSampleStep = 1;
 
@@ -374,9 +268,7 @@ constexpr float kRounding = 0.02F;
 /// The part of a control that must not be cut: a text's letters, or a button's box.
 Rect seenPartOf(const Drawn& control) {
     const Rect& box = control.box;
-    if (!dynamic_cast<const Label*>(control.node)) return box;
-    return {{box.minX(), box.minY() + kLeading * box.size.height},
-            {box.size.width, (1 - 2 * kLeading) * box.size.height}};
+    return dynamic_cast<const Label*>(control.node) ? covering::lettersOf(box) : box;
 }
 
 /// A picture of a layer laid after the control's, which hides what it lies over rather than dimming it.
@@ -413,7 +305,7 @@ void expectNoPartCovered(const std::vector<Drawn>& drawn) {
         if (!isButtonOrText(*below->node)) continue;
         const bool isText = dynamic_cast<const Label*>(below->node);
         const Rect seen = seenPartOf(*below);
-        const float allowed = isText ? kRounding : kMostOfAButtonHidden;
+        const float allowed = isText ? covering::kSpeckOfAText : kMostOfAButtonHidden;
         const Drawn* const button = isText ? nullptr : &*below;
         if (isHiddenInItsLayer(drawn, below, seen, button)) continue;
         std::vector<std::pair<const Drawn*, float>> cutting;
