@@ -4,10 +4,10 @@
 set(patterns
   "^ShippedPuzzles\\.GrowHarder"
   "^(HardStops|PuzzleGame\\.AllHundred)"
-  "^Modes/RandomPlay\\.|/Layout\\."
+  "^Modes/RandomPlay\\."
   "^(UnionSaves|FailingWrites|Videos|DormantSaves|SlotMachine|Login|ClassicSaves)\\."
   "TapTour\\."
-  "^(All/LinkPackage|Each[A-Za-z]+)/|Tour\\.|DrawingInParts\\."
+  "^(All/LinkPackage|Each[A-Za-z]+)/|Tour\\.|DrawingInParts\\.|/Layout\\."
   ".")
 set(costs 240 40 30 20 15 5 1)
 get_cmake_property(variables VARIABLES)

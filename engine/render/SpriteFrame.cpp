@@ -1,5 +1,7 @@
 #include "engine/render/SpriteFrame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -29,7 +31,46 @@ Rect readRect(const Plist& entry) {
 
 SpriteFrame SpriteFrame::whole(TexturePtr texture) {
     if (!texture) return {};
-    return {texture, {{0, 0}, texture->size()}, texture->name()};
+    const Rect all{{0, 0}, texture->size()};
+    std::string name = texture->name();
+    return of(std::move(texture), all, std::move(name));
+}
+
+SpriteFrame SpriteFrame::of(TexturePtr texture, const Rect& rect, std::string name) {
+    SpriteFrame frame{std::move(texture), rect, std::move(name)};
+    if (!frame.texture || !frame.texture->mask().isKnown()) return frame;
+    const float scale = director().getContentScaleFactor();
+    const PixelBox pixels = frame.pixels();
+    const PixelBox hiding = frame.texture->mask().boundsWithin(pixels);
+    if (hiding.isEmpty()) {
+        frame.opaque = Rect{};
+        return frame;
+    }
+    // From the frame's lower left, where its pixels are counted from the texture's top left.
+    frame.opaque = Rect{static_cast<float>(hiding.x - pixels.x) / scale,
+                        static_cast<float>(pixels.maxY() - hiding.maxY()) / scale,
+                        static_cast<float>(hiding.width) / scale, static_cast<float>(hiding.height) / scale};
+    return frame;
+}
+
+bool SpriteFrame::hidesAt(Vec2 point) const {
+    if (!Rect{{0, 0}, rect.size}.contains(point)) return false;
+    if (!texture || !texture->mask().isKnown()) return true;
+    const float scale = director().getContentScaleFactor();
+    // On a sheet the pixels beyond the frame's edge are another frame's.
+    const PixelBox own = pixels();
+    const int column = static_cast<int>(std::floor((rect.minX() + point.x) * scale));
+    const int row = static_cast<int>(std::floor((rect.maxY() - point.y) * scale));
+    return texture->mask().hidesAt(std::clamp(column, own.x, std::max(own.maxX() - 1, own.x)),
+                                   std::clamp(row, own.y, std::max(own.maxY() - 1, own.y)));
+}
+
+PixelBox SpriteFrame::pixels() const {
+    const float scale = director().getContentScaleFactor();
+    return {static_cast<int>(std::lround(rect.minX() * scale)),
+            static_cast<int>(std::lround(rect.minY() * scale)),
+            static_cast<int>(std::lround(rect.size.width * scale)),
+            static_cast<int>(std::lround(rect.size.height * scale))};
 }
 
 Rect SpriteFrame::uvOf(const Rect& part) const {
@@ -50,7 +91,8 @@ bool addSheet(const std::string& plistPath) {
         return false;
     }
     for (const std::string& name : entries.keys()) {
-        loadedFrames()[name] = {plistPath, {texture, readRect(entries.dictionary(name)), name}};
+        loadedFrames()[name] = {plistPath,
+                                SpriteFrame::of(texture, readRect(entries.dictionary(name)), name)};
     }
     return true;
 }

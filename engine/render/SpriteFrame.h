@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -12,10 +13,23 @@ struct SpriteFrame {
     /// In points from the texture's top left.
     Rect rect;
     std::string name;
+    /// The least box around its pixels that hide what lies under them, in points from its lower left.
+    /// Unknown where the texture's pixels were not read: then all of the frame hides.
+    std::optional<Rect> opaque;
 
     static SpriteFrame whole(TexturePtr texture);
+    /// The part `rect` of the texture, its opaque box found.
+    static SpriteFrame of(TexturePtr texture, const Rect& rect, std::string name);
     /// The texture coordinates of a part of this frame, given in points from its lower left.
     Rect uvOf(const Rect& part) const;
+    Rect opaquePart() const { return opaque.value_or(Rect{{0, 0}, rect.size}); }
+    /// Whether the pixel that the point shows, in points from the frame's lower left, hides what lies
+    /// under it. Any point of a frame whose pixels are unknown hides; beyond its edges none does.
+    bool hidesAt(Vec2 point) const;
+
+private:
+    /// Its pixels, counted from the texture's top left.
+    PixelBox pixels() const;
 };
 
 /// The named frames of the loaded sprite sheets. A sheet is a property list: "texture" names the

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <bit>
 #include <future>
 #include <optional>
 #include <unordered_map>
@@ -59,6 +61,7 @@ std::optional<Image> decode(const std::string& bytes) {
 struct Picture {
     Image image;
     std::vector<Image> smaller;
+    OpaqueMask mask;
 };
 
 std::optional<Picture> readWholePicture(const std::string& path) {
@@ -66,7 +69,8 @@ std::optional<Picture> readWholePicture(const std::string& path) {
     auto image = bytes ? decode(*bytes) : std::nullopt;
     if (!image) return std::nullopt;
     std::vector<Image> smaller = smallerLevels(*image);
-    return Picture{std::move(*image), std::move(smaller)};
+    OpaqueMask mask(*image);
+    return Picture{std::move(*image), std::move(smaller), std::move(mask)};
 }
 
 /// A picture for which memory runs short has failed to load, as one that is not there, on a worker as on the
@@ -81,8 +85,8 @@ std::optional<Picture> readPicture(const std::string& path) {
 }
 
 TexturePtr& cached(const std::string& path, Picture picture) {
-    return cache()[path] =
-               std::make_shared<Texture>(std::move(picture.image), path, std::move(picture.smaller));
+    return cache()[path] = std::make_shared<Texture>(std::move(picture.image), path,
+                                                     std::move(picture.smaller), std::move(picture.mask));
 }
 
 using Order = std::pair<std::string, std::promise<std::optional<Picture>>>;
@@ -100,13 +104,84 @@ TexturePtr land(const std::string& path) {
     return picture ? cached(path, std::move(*picture)) : nullptr;
 }
 
+constexpr int kBitsInAWord = 64;
+/// A pixel at least this opaque hides what lies under it.
+constexpr std::uint8_t kHidingAlpha = 128;
+
 }  // namespace
 
-Texture::Texture(Image image, std::string name, std::vector<Image> smaller)
+OpaqueMask::OpaqueMask(const Image& image)
+    : width_(image.width),
+      height_(image.height),
+      wordsInARow_((image.width + kBitsInAWord - 1) / kBitsInAWord),
+      bits_(static_cast<std::size_t>(wordsInARow_) * image.height) {
+    for (int row = 0; row < height_; ++row) {
+        const std::uint8_t* const alpha = &image.pixels[kBytesPerPixel * row * width_ + 3];
+        std::uint64_t* const words = &bits_[static_cast<std::size_t>(row) * wordsInARow_];
+        for (int column = 0; column < width_; ++column) {
+            if (alpha[kBytesPerPixel * column] >= kHidingAlpha)
+                words[column / kBitsInAWord] |= std::uint64_t{1} << (column % kBitsInAWord);
+        }
+    }
+}
+
+bool OpaqueMask::hidesAt(int column, int row) const {
+    if (width_ == 0 || height_ == 0) return false;
+    column = std::clamp(column, 0, width_ - 1);
+    row = std::clamp(row, 0, height_ - 1);
+    const std::uint64_t word = bits_[static_cast<std::size_t>(row) * wordsInARow_ + column / kBitsInAWord];
+    return (word >> (column % kBitsInAWord) & 1) != 0;
+}
+
+/// The first and the last column from `from` up to `to` whose pixel hides, or (to, from) if none does.
+std::pair<int, int> OpaqueMask::firstAndLastInRow(int row, int from, int to) const {
+    const std::uint64_t* const words = &bits_[static_cast<std::size_t>(row) * wordsInARow_];
+    const auto wordAt = [&](int word) {
+        const int low = std::max(from - word * kBitsInAWord, 0);
+        const int high = std::min(to - word * kBitsInAWord, kBitsInAWord);
+        const std::uint64_t kept =
+            high - low == kBitsInAWord ? ~std::uint64_t{0} : ((std::uint64_t{1} << (high - low)) - 1) << low;
+        return words[word] & kept;
+    };
+    int first = to;
+    for (int word = from / kBitsInAWord; word * kBitsInAWord < to; ++word) {
+        if (const std::uint64_t bits = wordAt(word)) {
+            first = word * kBitsInAWord + std::countr_zero(bits);
+            break;
+        }
+    }
+    if (first == to) return {to, from};
+    for (int word = (to - 1) / kBitsInAWord;; --word) {
+        if (const std::uint64_t bits = wordAt(word))
+            return {first, word * kBitsInAWord + kBitsInAWord - 1 - std::countl_zero(bits)};
+    }
+}
+
+PixelBox OpaqueMask::boundsWithin(const PixelBox& part) const {
+    const PixelBox inside = part.intersection({0, 0, width_, height_});
+    if (inside.isEmpty()) return {};
+    int left = inside.maxX();
+    int right = inside.x;
+    int top = inside.maxY();
+    int bottom = inside.y;
+    for (int row = inside.y; row < inside.maxY(); ++row) {
+        const auto [first, last] = firstAndLastInRow(row, inside.x, inside.maxX());
+        if (first > last) continue;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, row);
+        bottom = row + 1;
+    }
+    if (right <= left) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+Texture::Texture(Image image, std::string name, std::vector<Image> smaller, OpaqueMask mask)
     : image_(std::move(image)),
       smaller_(std::move(smaller)),
       name_(std::move(name)),
-      opaque_(isOpaque(image_)) {
+      opaque_(isOpaque(image_)),
+      mask_(std::move(mask)) {
     bytesAlive += bytes();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -17,11 +18,35 @@ struct Image {
     std::vector<std::uint8_t> pixels;
 };
 
+/// Where a picture hides what lies under it: its pixels at least half opaque, a bit each. Found once from
+/// the decoded pixels, since the texture gives those to the graphics device.
+class OpaqueMask {
+public:
+    OpaqueMask() = default;
+    explicit OpaqueMask(const Image& image);
+
+    /// Whether the pixels were read: a picture whose pixels were not hides all of its box.
+    bool isKnown() const { return width_ > 0; }
+    /// Whether the pixel, counted from the top left, hides; one beyond the picture is its nearest edge's,
+    /// as drawing repeats the edge.
+    bool hidesAt(int column, int row) const;
+    /// The least box holding the pixels of `part` that hide, both counted from the top left; empty if none.
+    PixelBox boundsWithin(const PixelBox& part) const;
+
+private:
+    std::pair<int, int> firstAndLastInRow(int row, int from, int to) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    int wordsInARow_ = 0;
+    std::vector<std::uint64_t> bits_;
+};
+
 /// A picture that can be drawn. Its pixels move to the graphics device when it is first drawn.
 class Texture {
 public:
     /// `name` is the file it came from; a texture made for one size on screen has none, nor smaller levels.
-    Texture(Image image, std::string name, std::vector<Image> smaller = {});
+    Texture(Image image, std::string name, std::vector<Image> smaller = {}, OpaqueMask mask = {});
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -33,6 +58,8 @@ public:
     Size size() const;
     /// Every pixel's alpha is whole: what is behind it does not show through.
     bool opaque() const { return opaque_; }
+    /// Known for a file's picture.
+    const OpaqueMask& mask() const { return mask_; }
     std::size_t bytes() const;
 
     /// The size of all textures alive.
@@ -46,6 +73,7 @@ private:
     std::vector<Image> smaller_;
     std::string name_;
     bool opaque_ = false;
+    OpaqueMask mask_;
     unsigned deviceName_ = 0;
     /// Whether the device holds the smaller levels, and samples them now.
     bool deviceHasLevels_ = false;

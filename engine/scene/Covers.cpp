@@ -1,8 +1,9 @@
 #include "engine/scene/Covers.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
+#include <cmath>
 #include <optional>
+#include <span>
 #include <unordered_set>
 
 #include "engine/scene/Director.h"
@@ -18,6 +19,11 @@ bool hidesWhatIsUnder(const Node& node, const Rect& box) {
     if (!isColor && node.pictureName().empty()) return false;
     const Rect screen{visibleOrigin(), visibleSize()};
     return node.getOpacity() >= kOpaque || (!isColor && !screen.within(box));
+}
+
+Rect lettersOf(const Rect& text) {
+    return {{text.minX(), text.minY() + kLeading * text.size.height},
+            {text.size.width, (1 - 2 * kLeading) * text.size.height}};
 }
 
 bool isCoveredAt(const Node& node, Vec2 point) {
@@ -46,17 +52,24 @@ struct Drawing {
         /// Where it shows a picture or a text, now and at rest, and where its texts are.
         std::optional<Rect> box;
         std::vector<Rect> texts;
+        /// Where the first picture it shows hides what lies under it: a button is weighed by the picture
+        /// that it shows, not by the badges about it.
+        std::optional<Rect> face;
     };
     struct Over {
         const Node* picture;
+        /// Around what it hides, in the world.
         Rect box;
+        /// From the world to the picture's own points.
+        Affine fromWorld;
         /// How many covers were drawn up to it, its own included.
         int coversSoFar;
         /// Whether a guide's hole or a scroll view may cut it off somewhere.
         bool mayBeCutOff;
 
-        bool isShownAt(Vec2 point) const {
-            return box.contains(point) && (!mayBeCutOff || picture->isShownAt(point));
+        bool hidesAt(Vec2 point) const {
+            return box.contains(point) && picture->hidesAt(fromWorld(point)) &&
+                   (!mayBeCutOff || picture->isShownAt(point));
         }
     };
     /// A cover that a stencil may cut holes in, as a guide's dimmer: where it has one, its layer lights
@@ -83,16 +96,18 @@ struct Drawing {
         std::vector<const Over*> across;
         const std::vector<int> lit = layersLighting(control);
         for (auto picture = later; picture != over.end(); ++picture) {
-            if (picture->box.intersects(box) && !frames(picture->box, box) &&
+            if (picture->box.intersects(box) && !frames(*picture, box) &&
                 std::ranges::find(lit, picture->coversSoFar) == lit.end())
                 across.push_back(&*picture);
         }
         if (across.empty()) return false;
         const bool textCut = std::ranges::any_of(control.texts, [&](const Rect& text) {
-            return std::ranges::any_of(across,
-                                       [&](const Over* picture) { return isShownWithin(*picture, text); });
+            // Each picture on its own: many that each touch a text's letters need not cut it.
+            return std::ranges::any_of(across, [&](const Over* picture) {
+                return hideMoreThan({&picture, 1}, covering::lettersOf(text), covering::kSpeckOfAText);
+            });
         });
-        return textCut || liesAcrossMoreThan(across, box, covering::kEdgeOfAButton);
+        return textCut || hideMoreThan(across, control.face.value_or(box), covering::kEdgeOfAButton);
     }
 
     /// The later layers whose covers have a hole at the middle of the control.
@@ -107,39 +122,39 @@ struct Drawing {
         return lit;
     }
 
-    /// A picture that holds the box whole about its middle is a guide's frame around it, which shows it.
-    static bool frames(const Rect& picture, const Rect& box) {
-        constexpr float kOffMiddle = 0.15F;
-        const float offMiddle = glm::distance(picture.center(), box.center());
-        return box.within(picture) && offMiddle <= kOffMiddle * std::min(box.size.width, box.size.height);
+    /// A picture that holds the box whole, its middle clear, is a frame around it, as a guide's, which shows
+    /// it.
+    static bool frames(const Over& picture, const Rect& box) {
+        return box.within(picture.box) && !picture.hidesAt(box.center());
     }
 
-    /// Whether the pictures lie across more than the share of the box, on a grid.
-    static bool liesAcrossMoreThan(const std::vector<const Over*>& across, const Rect& box, float share) {
-        constexpr int kSamplesAcross = 8;
-        const int most = static_cast<int>(share * kSamplesAcross * kSamplesAcross);
-        int under = 0;
-        for (int row = 0; row < kSamplesAcross; ++row) {
-            for (int column = 0; column < kSamplesAcross; ++column) {
-                const Vec2 point{box.minX() + (column + 0.5F) * box.size.width / kSamplesAcross,
-                                 box.minY() + (row + 0.5F) * box.size.height / kSamplesAcross};
-                under += std::ranges::any_of(across,
-                                             [&](const Over* picture) { return picture->isShownAt(point); });
-                if (under > most) return true;
-            }
+    /// Whether the pictures together hide more than the share of the box, on the points half a point in
+    /// from its corner and a point apart, as many as a picture there has pixels to a point, or fewer.
+    static bool hideMoreThan(std::span<const Over* const> pictures, const Rect& box, float share) {
+        const auto samplesAlong = [](float length) {
+            return std::max(static_cast<int>(std::ceil(length - 0.5F)), 0);
+        };
+        const int most = static_cast<int>(
+            share * static_cast<float>(samplesAlong(box.size.width) * samplesAlong(box.size.height)));
+        std::optional<Rect> reach;
+        float couldHide = 0;
+        for (const Over* picture : pictures) {
+            if (!picture->box.intersects(box)) continue;
+            const Rect both = picture->box.intersection(box);
+            reach = reach ? reach->united(both) : both;
+            couldHide += (both.size.width + 1) * (both.size.height + 1);
         }
-        return false;
-    }
-
-    /// A guide's hole or a scroll view may cut the picture off where it would lie across the box.
-    static bool isShownWithin(const Over& over, const Rect& box) {
-        constexpr float kStep = 2;
-        if (!over.box.intersects(box)) return false;
-        if (!over.mayBeCutOff) return true;
-        const Rect both = over.box.intersection(box);
-        for (float y = both.minY() + std::min(kStep, both.size.height) / 2; y < both.maxY(); y += kStep) {
-            for (float x = both.minX() + std::min(kStep, both.size.width) / 2; x < both.maxX(); x += kStep) {
-                if (over.isShownAt({x, y})) return true;
+        if (!reach || couldHide <= static_cast<float>(most)) return false;
+        const auto firstIn = [](float from, float within) {
+            return from + 0.5F + std::max(std::ceil(within - from - 0.5F), 0.0F);
+        };
+        int hidden = 0;
+        for (float y = firstIn(box.minY(), reach->minY()); y <= reach->maxY() && y < box.maxY(); ++y) {
+            for (float x = firstIn(box.minX(), reach->minX()); x <= reach->maxX() && x < box.maxX(); ++x) {
+                const bool hides = std::ranges::any_of(pictures, [&](const Over* picture) {
+                    return picture->hidesAt({x, y});
+                });
+                if (hides && ++hidden > most) return true;
             }
         }
         return false;
@@ -167,11 +182,11 @@ public:
         const bool mayHide = covers_ > 0;
         if (!showsText && !mayHide && (within_.empty() || node.pictureName().empty())) return;
         const Rect own{{0, 0}, node.getContentSize()};
-        const Rect now = place.transform(own);
-        const Rect atRest = place.atRest(own);
+        const Rect opaque = node.opaqueBox();
+        if (opaque.size.width <= 0 || opaque.size.height <= 0) return;
         if (!within_.empty() && (showsText || !node.pictureName().empty()))
-            addToControls(now, atRest, showsText);
-        if (mayHide && covering::hidesWhatIsUnder(node, now)) addOver(node, now, atRest, place.clipped);
+            addToControls(place.transform(opaque), place.atRest(opaque), showsText);
+        if (mayHide && covering::hidesWhatIsUnder(node, place.transform(own))) addOver(node, place, opaque);
     }
 
     void leave(Node& /*node*/, const Place& /*place*/) override {
@@ -188,13 +203,17 @@ private:
             std::optional<Rect>& drawn = drawing.controls[control].box;
             drawn = drawn ? drawn->united(box) : box;
             if (isText) drawing.controls[control].texts.push_back(box);
+            std::optional<Rect>& face = drawing.controls[control].face;
+            if (!isText && !face) face = box;
         }
     }
 
-    void addOver(const Node& node, const Rect& now, const Rect& atRest, bool clipped) {
-        drawing.over.push_back({&node, now, covers_, clipped});
+    void addOver(const Node& node, const Place& place, const Rect& opaque) {
+        const Rect now = place.transform(opaque);
+        const Rect atRest = place.atRest(opaque);
+        drawing.over.push_back({&node, now, place.transform.inverse(), covers_, place.clipped});
         if (atRest == now) return;
-        drawing.over.push_back({&node, atRest, covers_, clipped});
+        drawing.over.push_back({&node, atRest, place.atRest.inverse(), covers_, place.clipped});
         // What has slid off the screen has gone, though it moves on.
         const Rect onScreen = now.intersection({visibleOrigin(), visibleSize()});
         drawing.moving = drawing.moving || (onScreen.size.width > 0 && onScreen.size.height > 0);

@@ -15,9 +15,16 @@ class Node;
 /// holds all that is drawn from it on; what was drawn before it lies beneath.
 namespace covering {
 
-/// A layer may lie across this much of a button that stays in sight beside it. A text it may not lie
-/// across at all.
+/// A layer may lie across this much of a button that stays in sight beside it. Of a text's letters it may
+/// hide no more than a speck, as where a panel's rounded corner touches them. What a layer hides is where
+/// its pictures' pixels hide what lies under them (`Node::hidesAt`), not their whole boxes.
 inline constexpr float kEdgeOfAButton = 0.25F;
+inline constexpr float kSpeckOfAText = 0.02F;
+/// The leading above and below a text's letters, a share of its height each.
+inline constexpr float kLeading = 0.2F;
+
+/// Where a text's letters lie in its box.
+Rect lettersOf(const Rect& text);
 
 /// Whether the node, standing on `box` in the world, hides what lies under it where it is drawn. A veil (a
 /// translucent colour layer, or a translucent picture stretched across the screen) only dims; a picture,

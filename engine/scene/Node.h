@@ -213,6 +213,11 @@ public:
     void forEachVisible(const std::function<void(Node&)>& look);
     /// The file or frame that the node shows, if any.
     virtual std::string pictureName() const { return {}; }
+    /// Where the picture that it shows hides what lies under it, in its own points: the least box around its
+    /// pixels at least half opaque. One whose pixels are not known, or a colour, fills its box.
+    virtual Rect opaqueBox() const { return {{0, 0}, getContentSize()}; }
+    /// Whether the pixel of its picture that the point shows, in its own points, hides what lies under it.
+    virtual bool hidesAt(Vec2 point) const { return opaqueBox().contains(point); }
     /// The words that the node shows, if any.
     virtual std::string shownText() const { return {}; }
     /// Whether it may cut off some of its children, as a scroll view or a stencil does.

@@ -1,5 +1,8 @@
 #include "engine/scene/Sprite.h"
 
+#include <cmath>
+#include <glm/common.hpp>
+
 namespace engine {
 
 Sprite* Sprite::createWithTexture(TexturePtr texture) {
@@ -21,8 +24,24 @@ void Sprite::setFrame(SpriteFrame frame) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    frame_.rect = rect;
+    frame_ = SpriteFrame::of(std::move(frame_.texture), rect, std::move(frame_.name));
     setContentSize(rect.size);
+}
+
+Vec2 Sprite::frameAt(Vec2 point) const {
+    const auto [width, height] = frame_.rect.size;
+    return {flipX_ ? width - point.x : point.x, flipY_ ? height - point.y : point.y};
+}
+
+Rect Sprite::opaqueBox() const {
+    const Rect part = frame_.opaquePart();
+    const Vec2 corner = frameAt(part.origin);
+    const Vec2 across = frameAt(part.origin + part.size.topRight());
+    return {glm::min(corner, across), {std::abs(across.x - corner.x), std::abs(across.y - corner.y)}};
+}
+
+bool Sprite::hidesAt(Vec2 point) const {
+    return frame_.hidesAt(frameAt(point));
 }
 
 void Sprite::draw(Canvas& canvas, const Pen& pen) {

@@ -30,11 +30,16 @@ public:
     void setFlipY(bool flip) { flipY_ = flip; }
     bool isFlipX() const { return flipX_; }
     std::string pictureName() const override { return frame_.name; }
+    Rect opaqueBox() const override;
+    bool hidesAt(Vec2 point) const override;
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;
 
 private:
+    /// The point of the frame that a point of the sprite shows.
+    Vec2 frameAt(Vec2 point) const;
+
     SpriteFrame frame_;
     bool flipX_ = false;
     bool flipY_ = false;

@@ -22,15 +22,23 @@ public:
     static NineSlice* create(const std::string& path) { return make<NineSlice>(path); }
     static NineSlice* create(const std::string& path, Insets insets, Size size);
     explicit NineSlice(const std::string& path);
+    explicit NineSlice(SpriteFrame frame);
 
     void setInsets(Insets insets) { insets_ = insets; }
     Size getPictureSize() const { return frame_.rect.size; }
     std::string pictureName() const override { return frame_.name; }
+    /// The point of the picture, in its points from its lower left, that a point of the node shows.
+    Vec2 pictureAt(Vec2 point) const;
+    Rect opaqueBox() const override;
+    bool hidesAt(Vec2 point) const override;
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;
 
 private:
+    struct Slices;
+    Slices slices() const;
+
     SpriteFrame frame_;
     Insets insets_;
 };

@@ -13,6 +13,68 @@ public:
     std::string pictureName() const override { return "picture.png"; }
 };
 
+/// A file's picture drawn as rows from the top: '#' is opaque, '+' a shadow not half opaque, '.' clear.
+TexturePtr pictureOf(const std::vector<std::string>& rows) {
+    const std::map<char, std::uint8_t> alphas{{'#', kOpaque}, {'+', 100}, {'.', 0}};
+    Image image{static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), {}};
+    for (const std::string& row : rows) {
+        for (const char pixel : row) image.pixels.insert(image.pixels.end(), {0, 0, 0, alphas.at(pixel)});
+    }
+    OpaqueMask mask(image);
+    return std::make_shared<Texture>(std::move(image), "drawn.png", std::vector<Image>{}, std::move(mask));
+}
+
+/// Two frames side by side, the left one's bottom right pixel and the right one's top row opaque.
+const std::vector<std::string> kTwoFrames{
+    "......####",
+    "..........",
+    "...#......",
+};
+
+/// Where each picture hides what lies under it: the points whose pixels hide, in the node's own points.
+std::string hidingPoints(const Node& picture) {
+    std::string drawn;
+    const Size size = picture.getContentSize();
+    for (float y = size.height - 0.5F; y > 0; --y) {
+        for (float x = 0.5F; x < size.width; ++x) drawn += picture.hidesAt({x, y}) ? '#' : '.';
+        drawn += '/';
+    }
+    return drawn;
+}
+
+TEST_F(Nodes, APictureHidesWhereItsPixelsAreAtLeastHalfOpaqueNotAcrossItsWholeBox) {
+    const TexturePtr texture = pictureOf(kTwoFrames);
+    const SpriteFrame left = SpriteFrame::of(texture, {0, 0, 5, 3}, "left");
+    const SpriteFrame right = SpriteFrame::of(texture, {5, 0, 5, 3}, "right");
+    EXPECT_EQ(left.opaque, (Rect{3, 0, 1, 1}));
+    EXPECT_EQ(right.opaque, (Rect{1, 2, 4, 1}));
+    EXPECT_EQ(SpriteFrame::of(texture, {0, 0, 3, 3}, "none").opaque, Rect{}) << "nothing in it hides";
+    EXPECT_EQ(SpriteFrame::whole(texture).opaque, (Rect{3, 0, 7, 3}));
+    EXPECT_EQ(SpriteFrame::whole(textures::white()).opaque, std::nullopt)
+        << "no pixels read: all of it hides";
+
+    auto* const sprite = make<Sprite>(left);
+    EXPECT_EQ(hidingPoints(*sprite), "...../...../...#./")
+        << "the next frame's opaque pixels are not its own";
+    sprite->setFlipX(true);
+    sprite->setFlipY(true);
+    EXPECT_EQ(hidingPoints(*sprite), ".#.../...../...../");
+    EXPECT_EQ(sprite->opaqueBox(), (Rect{1, 2, 1, 1}));
+}
+
+/// A shadow that does not half hide, around a plate whose corners are clear.
+const std::vector<std::string> kPlate{
+    "++++++", "+.##.+", "+####+", "+.##.+", "++++++",
+};
+
+TEST_F(Nodes, AStretchedPlateHidesWithItsMiddleAndKeepsItsRimsAtTheirSize) {
+    auto* const plate = make<NineSlice>(SpriteFrame::whole(pictureOf(kPlate)));
+    plate->setInsets(Insets::all(2));
+    plate->setContentSize({8, 5});
+    EXPECT_EQ(plate->opaqueBox(), (Rect{1, 1, 6, 3}));
+    EXPECT_EQ(hidingPoints(*plate), "......../..####../.######./..####../......../");
+}
+
 constexpr float kGrowSeconds = 0.3F;
 /// Longer than any motion of the tests.
 constexpr int kStepsOfAMotion = 30;
@@ -173,6 +235,23 @@ TEST_F(Covers, WithNoCoverUpTheWatchHasNothingToDo) {
     cover->removeFromParent();
     step();
     EXPECT_FALSE(director().covers().isBusy());
+}
+
+/// The panel's picture, 40 points square about the middle of the screen, hides only its middle, 20 points
+/// square: a shadow lies around it.
+TEST_F(Covers, WhatOnlyAPanelsShadowLiesOverStaysInSight) {
+    std::vector<std::string> rows(40, std::string(40, '+'));
+    for (int row = 10; row < 30; ++row) rows[row].replace(10, 20, 20, '#');
+    Node* const underTheShadow = control({30, 61}, {20, 8});
+    Node* const underThePlate = control({35, 42});
+    Node* const touchedByThePlate = control({57, 40});
+    Node* const cover = stage->add(Node::create(), {0, 0});
+    cover->setCoversMenus(true);
+    cover->add(Sprite::createWithTexture(pictureOf(rows)), kPanelAtRest.center());
+    step();
+    EXPECT_TRUE(underTheShadow->isShown());
+    EXPECT_FALSE(underThePlate->isShown());
+    EXPECT_TRUE(touchedByThePlate->isShown()) << "the plate lies over no more than its edge";
 }
 
 /// The button's box runs from 40 to 60 each way; the card lies over its upper quarter, which may stay.

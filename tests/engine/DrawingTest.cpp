@@ -106,6 +106,20 @@ TEST_F(Drawing, ANineSliceFillsItsSizeEvenBelowItsMargins) {
     }
 }
 
+TEST_F(Drawing, ANineSliceTellsWhichPointOfItsPictureEachOfItsPointsShows) {
+    // The flag is 20 points square; its margins keep their size, or shrink alike, and its middle stretches.
+    const NineSlice* wide = NineSlice::create(flag, Insets::all(2), {80, 10});
+    const NineSlice* narrow = NineSlice::create(flag, Insets::all(2), {2, 10});
+    for (const auto& [slice, point, shown] : {std::tuple{wide, Vec2{1, 1}, Vec2{1, 1}},
+                                              {wide, Vec2{40, 5}, Vec2{10, 10}},
+                                              {wide, Vec2{79, 9}, Vec2{19, 19}},
+                                              {wide, Vec2{90, -3}, Vec2{20, 0}},
+                                              {narrow, Vec2{0.5F, 5}, Vec2{1, 10}},
+                                              {narrow, Vec2{1.5F, 5}, Vec2{19, 10}}}) {
+        EXPECT_EQ(slice->pictureAt(point), shown) << point.x << ", " << point.y;
+    }
+}
+
 TEST(Mipmaps, EachLevelHalvesTheOneAboveDownToOnePixel) {
     // Grey at the top of the first column, white elsewhere; the last row and column are left over.
     Image picture{5, 3, std::vector<std::uint8_t>(5 * 3 * 4, 255)};

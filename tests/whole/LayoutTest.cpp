@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/text/LanguageUtil.h"
+#include "classic/hub/MainLayer.h"
 #include "puzzle/board/PStar.h"
 #include "puzzle/play/DororAvuruzScene.h"
 #include "tests/support/GameTest.h"
@@ -10,65 +11,123 @@
 
 namespace {
 
-/// A screen of the driver, and what taps then bring up over it.
+/// Something a player brings up over what is in sight, and is then weighed with it.
+struct PopUp {
+    std::string name;
+    std::function<void(Player&)> open;
+    /// Waits, where it must, for the screen to let the pop-up come: what changes meanwhile is the screen's.
+    std::function<void(Player&)> ready = {};
+};
+
+/// A screen of the driver, or the main menu where there is none, and the pop-ups then brought up over it,
+/// each over the one before. The failure toast comes up last over every one: a write may fail anywhere.
 struct Opening {
     std::string screen;
-    std::function<void(Player&)> setUp;
+    std::vector<PopUp> popUps;
     /// Opened as the menu first comes in, its buttons still growing.
     bool fromSplash = false;
 };
 
-void watchAVideoInTheShop(Player& player) {
-    player.tap("video_shop.png");
-    player.watchVideo();
-    player.wait(1);
+/// The options of the classic game, from its pause button, once a challenge's intro has made way for play.
+const PopUp kClassicOptions{"options",
+                            [](Player& player) {
+                                player.tap("option_button.png");
+                                player.waitFor("text_xiaotishi.png");
+                                player.wait(1);
+                            },
+                            [](Player& player) {
+                                player.waitUntil([] {
+                                    return g_mainLayer->getCurStateId() == StateId::Play &&
+                                           !g_mainLayer->isBoardBusy;
+                                });
+                                player.waitFor("option_button.png");
+                            }};
+
+/// How to Play, from the options.
+const PopUp kHowToPlay{"help", [](Player& player) {
+                           player.tap("text_xiaotishi.png");
+                           player.wait(1);
+                       }};
+
+/// A screen of the driver's that opens over whatever is in sight, such as a card of the host's.
+PopUp listed(const std::string& screen) {
+    return {screen, [=](Player& player) {
+                drive::listedScreens().at(screen)();
+                player.wait(1);
+            }};
 }
 
-void brushATopRowPiece(Player& player) {
-    player.waitUntil([&] { return player.find<DororAvuruzScene>()->isAtRest(); });
-    player.tap("item_color.png");
-    const auto pieces = player.findAll<PStar>();
-    player.tap(
-        *std::ranges::max_element(pieces, {}, [](const PStar* piece) { return piece->getPositionY(); }));
+/// The shop's Free Stars button: the host's video card, then the offer that the watched video brings.
+const PopUp kShopVideo{"video", [](Player& player) {
+                           player.tap("video_shop.png");
+                           player.waitUntil([&] { return player.seesVideo(); });
+                           player.wait(1);
+                       }};
+const PopUp kShopFreeStars{"free-stars", [](Player& player) {
+                               player.watchVideo();
+                               player.wait(1);
+                           }};
+
+/// The first stage's guide, a step on: its frame goes from the first pair to the line and then to a prop.
+PopUp nextGuideStep(const std::string& name, std::string_view tapped) {
+    return {name, [=](Player& player) {
+                player.tap(tapped);
+                player.wait(1);
+            }};
 }
 
-/// The pop-ups that only taps bring up, and those that come up as the menu does.
+const PopUp kBrushATopRowPiece{
+    "brush", [](Player& player) {
+        player.waitUntil([&] { return player.find<DororAvuruzScene>()->isAtRest(); });
+        player.tap("item_color.png");
+        const auto pieces = player.findAll<PStar>();
+        player.tap(
+            *std::ranges::max_element(pieces, {}, [](const PStar* piece) { return piece->getPositionY(); }));
+    }};
+
+/// The failure toast, as a failed write brings it up over the screen in sight, whatever is up there.
+const PopUp kSaveToast = listed("toast-failure");
+
+/// The pop-ups that only taps bring up, and the screens that they open on; those that come up as the menu
+/// does.
 const std::vector<Opening> kTappedPopUps{
-    {"shop", watchAVideoInTheShop},
-    {"puzzle-play", brushATopRowPiece},
+    {"", {listed("host-achievements")}},
+    {"", {listed("host-leaderboard")}},
+    {"classic-play", {kClassicOptions, kHowToPlay}},
+    {"classic-cleared", {kClassicOptions, kHowToPlay}},
+    {"classic-hearts", {kClassicOptions, kHowToPlay}},
+    {"classic-refill", {kClassicOptions, kHowToPlay}},
+    {"classic-revive-video", {listed("host-video")}},
+    {"free-stars", {listed("host-video")}},
+    {"links-letters", {listed("host-toast")}},
+    {"events-challenges", {listed("host-toast")}},
+    {"puzzle-select", {listed("host-achievements")}},
+    {"puzzle-fail-free-stars", {listed("host-video")}},
+    {"puzzle-play", {kBrushATopRowPiece}},
+    {"stage-first-play-guide",
+     {nextGuideStep("pair", "bg_actguide.png"), nextGuideStep("line", "tut_rect1.png"),
+      nextGuideStep("prop", "tut_rect1.png")}},
+    {"shop", {kShopVideo, kShopFreeStars}},
     {"level-up", {}, true},
 };
 
-/// The screens in groups, so that the groups can be checked side by side. A screen belongs to the first
-/// group one of whose beginnings its name has; the last group takes the rest.
-const std::vector<std::vector<std::string_view>> kGroups{
-    {"classic-"},
-    {"events-", "invitation"},
-    {"links-"},
-    {"puzzle-"},
-    {"stage-"},
-    {"union-"},
-    {"level", "shop", "station", "daily", "missions", "title", "slots", "settings", "today", "credits"},
-    {},
-};
-
-std::size_t groupOf(std::string_view screen) {
-    for (std::size_t group = 0; group + 1 < kGroups.size(); ++group) {
-        if (std::ranges::any_of(kGroups[group],
-                                [&](std::string_view start) { return screen.starts_with(start); }))
-            return group;
-    }
-    return kGroups.size() - 1;
+/// Names a case after its screen and pop-ups: "classic_play_options_help".
+std::string nameOf(const Opening& opening) {
+    std::string name = opening.screen.empty() ? "menu" : opening.screen;
+    if (opening.fromSplash) name += "_from_splash";
+    for (const PopUp& popUp : opening.popUps) name += "_" + popUp.name;
+    std::ranges::replace(name, '-', '_');
+    return name;
 }
 
-std::vector<Opening> openingsOf(std::size_t group) {
+void PrintTo(const Opening& opening, std::ostream* out) {
+    *out << nameOf(opening);
+}
+
+std::vector<Opening> allOpenings() {
     std::vector<Opening> openings;
-    for (const auto& [screen, opener] : drive::listedScreens()) {
-        if (groupOf(screen) == group) openings.push_back({screen, {}});
-    }
-    for (const Opening& tapped : kTappedPopUps) {
-        if (groupOf(tapped.screen) == group) openings.push_back(tapped);
-    }
+    for (const auto& [screen, opener] : drive::listedScreens()) openings.push_back({screen, {}});
+    std::ranges::copy(kTappedPopUps, std::back_inserter(openings));
     return openings;
 }
 
@@ -83,87 +142,12 @@ bool isPicture(const Node& node) {
     return !node.pictureName().empty() || dynamic_cast<const ColorLayer*>(&node);
 }
 
-/// A pixel at least this opaque hides what is under it.
-constexpr std::uint8_t kHidingAlpha = 128;
-
-/// Where a picture's pixels hide what lies under it, from the left and from the top, in pixels.
-struct Opaque {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool empty() const { return right <= left || bottom <= top; }
-};
-
-const Image* imageOf(const std::string& file) {
-    static std::map<std::string, std::optional<Image>> decoded;
-    auto [at, added] = decoded.try_emplace(file);
-    if (added) at->second = textures::readImage(file);
-    return at->second ? &*at->second : nullptr;
-}
-
-bool hidesAt(const Image& image, int column, int row) {
-    constexpr int kBytesPerPixel = 4;
-    constexpr int kAlpha = 3;
-    return image.pixels[kBytesPerPixel * (row * image.width + column) + kAlpha] >= kHidingAlpha;
-}
-
-/// Within the part of the file from (x, y), w by h pixels.
-Opaque opaquePart(const std::string& file, int x, int y, int w, int h) {
-    const Image* const decoded = imageOf(file);
-    if (!decoded) return {0, 0, w, h};
-    const Image& image = *decoded;
-    Opaque found{w, h, 0, 0};
-    for (int row = std::max(y, 0); row < std::min(y + h, image.height); ++row) {
-        for (int column = std::max(x, 0); column < std::min(x + w, image.width); ++column) {
-            if (!hidesAt(image, column, row)) continue;
-            found = {std::min(found.left, column - x), std::min(found.top, row - y),
-                     std::max(found.right, column - x + 1), std::max(found.bottom, row - y + 1)};
-        }
-    }
-    return found;
-}
-
-Rect worldBoxOf(const Node& node, const Rect& local) {
-    const Affine toWorld = node.toWorld();
-    const Vec2 low = toWorld(local.origin);
-    const Vec2 high = toWorld(local.origin + Vec2{local.size.width, local.size.height});
-    const Vec2 least = glm::min(low, high);
-    const Vec2 most = glm::max(low, high);
-    return {least, {most.x - least.x, most.y - least.y}};
-}
-
 /// The box of what a picture hides, in the world's points: its transparent rims are left out. Null if it
 /// hides nothing.
 std::optional<Rect> hidingBox(const Node& node) {
-    const float scale = director().getContentScaleFactor();
-    const auto inPoints = [&](const Opaque& part, Size size) {
-        return Rect{{part.left / scale, size.height - part.bottom / scale},
-                    {(part.right - part.left) / scale, (part.bottom - part.top) / scale}};
-    };
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        const SpriteFrame& frame = sprite->getFrame();
-        if (!frame.texture) return std::nullopt;
-        const Rect& rect = frame.rect;
-        const Opaque part = opaquePart(frame.texture->name(), std::lround(rect.minX() * scale),
-                                       std::lround(rect.minY() * scale), std::lround(rect.size.width * scale),
-                                       std::lround(rect.size.height * scale));
-        if (part.empty()) return std::nullopt;
-        return worldBoxOf(node, inPoints(part, rect.size));
-    }
-    if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) {
-        // The rims lie in the corners, which are drawn at their own size.
-        const Size picture = slice->getPictureSize();
-        const int w = std::lround(picture.width * scale);
-        const int h = std::lround(picture.height * scale);
-        const Opaque part = opaquePart(slice->pictureName(), 0, 0, w, h);
-        if (part.empty()) return std::nullopt;
-        const Size size = node.getContentSize();
-        return worldBoxOf(node, {{part.left / scale, (h - part.bottom) / scale},
-                                 {size.width - (part.left + w - part.right) / scale,
-                                  size.height - (part.top + h - part.bottom) / scale}});
-    }
-    return node.worldBox();
+    const Rect opaque = node.opaqueBox();
+    if (opaque.size.width <= 0 || opaque.size.height <= 0) return std::nullopt;
+    return node.toWorld()(opaque);
 }
 
 /// A button's box is that of the picture it shows.
@@ -217,23 +201,15 @@ struct Drawn {
     Rect box;
     /// How many layers were laid before it, itself included.
     int layer;
-    /// The pixels of its picture, where it has one to read, and the way from the world to the picture.
-    const Image* image = nullptr;
-    Rect frame;
+    /// The picture it shows, and the way from the world to the picture's points.
+    const Node* face;
     Affine fromWorld;
     bool mayBeCutOff = false;
 };
 
 Drawn drawnAs(const Node& node, const Rect& box, int layer) {
-    Drawn drawn{&node, box, layer};
-    drawn.mayBeCutOff = mayBeCutOff(node);
-    const auto* sprite = dynamic_cast<const Sprite*>(&faceOf(node));
-    if (sprite && sprite->getFrame().texture) {
-        drawn.image = imageOf(sprite->getFrame().texture->name());
-        drawn.frame = sprite->getFrame().rect;
-        drawn.fromWorld = sprite->toWorld().inverse();
-    }
-    return drawn;
+    const Node& face = faceOf(node);
+    return {&node, box, layer, &face, face.toWorld().inverse(), mayBeCutOff(node)};
 }
 
 std::vector<Drawn> drawnInOrder() {
@@ -258,30 +234,20 @@ std::string describe(const Drawn& drawn) {
                        box.minX(), box.minY(), box.size.width, box.size.height);
 }
 
-/// Whether the picture hides what lies under it at the point, where no hole or scroll view cuts it off.
-/// Nine-slices and colour layers fill their boxes.
+/// Whether the picture hides what lies under it at the point, on its pixels, where no hole or scroll view
+/// cuts it off.
 bool hidesAt(const Drawn& top, Vec2 point) {
-    if (!top.box.contains(point)) return false;
-    if (const Image* image = top.image) {
-        const Vec2 local = top.fromWorld(point);
-        const float scale = director().getContentScaleFactor();
-        const int column = static_cast<int>(std::floor((top.frame.minX() + local.x) * scale));
-        const int row = static_cast<int>(std::floor((top.frame.maxY() - local.y) * scale));
-        if (column < 0 || row < 0 || column >= image->width || row >= image->height ||
-            !hidesAt(*image, column, row))
-            return false;
-    }
-    return !top.mayBeCutOff || top.node->isShownAt(point);
+    return top.box.contains(point) && top.face->hidesAt(top.fromWorld(point)) &&
+           (!top.mayBeCutOff || top.node->isShownAt(point));
 }
 
-/// Where a text's letters are: its box less the leading above and below.
-constexpr float kLeading = 0.2F;
 /// Points apart, where the share of a box that a picture hides is measured.
 constexpr float kSampleStep = 1;
 
-/// The share of the box that the picture hides, from 0 to 1. Of a button, only where its own picture shows
-/// counts: a round button under another is hidden whole.
-float hiddenShare(const Drawn& top, const Rect& box, const Drawn* button = nullptr) {
+/// What "covered" means here: the share of the box, from 0 to 1, that a picture laid over it hides, on the
+/// picture's own pixels. Of a button, only where its own picture shows counts: a round button under another
+/// is hidden whole.
+float coveredShare(const Drawn& top, const Rect& box, const Drawn* button = nullptr) {
     int samples = 0;
     int hidden = 0;
     for (float y = box.minY() + kSampleStep / 2; y < box.maxY(); y += kSampleStep) {
@@ -298,6 +264,17 @@ float hiddenShare(const Drawn& top, const Rect& box, const Drawn* button = nullp
 /// whole: a button half hidden, or hidden but for a lip, reads as a fault. A text it leaves whole or hides.
 constexpr float kMostOfAButtonHidden = 0.5F;
 constexpr float kRounding = 0.02F;
+
+/// The part of a control that must not be cut: a text's letters, or a button's box.
+Rect seenPartOf(const Drawn& control) {
+    const Rect& box = control.box;
+    return dynamic_cast<const Label*>(control.node) ? covering::lettersOf(box) : box;
+}
+
+/// A picture of a layer laid after the control's, which hides what it lies over rather than dimming it.
+bool liesOver(const Drawn& top, int layer, const Rect& seen) {
+    return top.layer > layer && isPicture(*top.node) && !isVeil(*top.node) && top.box.intersects(seen);
+}
 
 /// Hidden whole before any pop-up came, by what its own screen draws over it.
 bool isHiddenInItsLayer(const std::vector<Drawn>& drawn, std::vector<Drawn>::const_iterator below,
@@ -317,31 +294,25 @@ bool isHiddenInItsLayer(const std::vector<Drawn>& drawn, std::vector<Drawn>::con
     };
     return std::any_of(std::next(below), drawn.end(), [&](const Drawn& top) {
         return top.layer == below->layer && isPicture(*top.node) && !isVeil(*top.node) && !isPart(top.node) &&
-               holdsNearly(top.box) && hiddenShare(top, seen, button) >= 1 - kRounding;
+               holdsNearly(top.box) && coveredShare(top, seen, button) >= 1 - kRounding;
     });
 }
 
 /// Each button and text must be clear of every picture of a layer laid over it, or mostly in sight beside
 /// it, or else hidden whole by one.
-void expectNoPartCovered() {
-    const std::vector<Drawn> drawn = drawnInOrder();
+void expectNoPartCovered(const std::vector<Drawn>& drawn) {
     for (auto below = drawn.begin(); below != drawn.end(); ++below) {
         if (!isButtonOrText(*below->node)) continue;
         const bool isText = dynamic_cast<const Label*>(below->node);
-        const Rect& box = below->box;
-        const Rect letters{{box.minX(), box.minY() + kLeading * box.size.height},
-                           {box.size.width, (1 - 2 * kLeading) * box.size.height}};
-        const Rect& seen = isText ? letters : box;
-        const float allowed = isText ? kRounding : kMostOfAButtonHidden;
+        const Rect seen = seenPartOf(*below);
+        const float allowed = isText ? covering::kSpeckOfAText : kMostOfAButtonHidden;
         const Drawn* const button = isText ? nullptr : &*below;
         if (isHiddenInItsLayer(drawn, below, seen, button)) continue;
         std::vector<std::pair<const Drawn*, float>> cutting;
         bool hidden = false;
         for (auto top = std::next(below); top != drawn.end() && !hidden; ++top) {
-            if (top->layer == below->layer || !isPicture(*top->node) || isVeil(*top->node) ||
-                !top->box.intersects(seen))
-                continue;
-            const float share = hiddenShare(*top, seen, button);
+            if (!liesOver(*top, below->layer, seen)) continue;
+            const float share = coveredShare(*top, seen, button);
             hidden = share >= 1 - kRounding;
             if (share > allowed && share < 1 - kRounding) cutting.emplace_back(&*top, share);
         }
@@ -353,47 +324,146 @@ void expectNoPartCovered() {
     }
 }
 
-using Look = std::tuple<std::size_t, desktop::PixelSize, DeviceLanguage>;
+/// A button or text that was in sight, and the layer that it lay in then.
+struct Seen {
+    Weak<Node> node;
+    int layer;
+};
 
-class Layout : public GameTest, public testing::WithParamInterface<Look> {};
+std::vector<Seen> inSight() {
+    std::vector<Seen> seen;
+    for (const Drawn& shown : drawnInOrder()) {
+        if (isButtonOrText(*shown.node)) seen.push_back({const_cast<Node*>(shown.node), shown.layer});
+    }
+    return seen;
+}
 
-TEST_P(Layout, APopUpLiesOverNoButtonOrTextOfTheScreenBelowInPart) {
-    const auto& [group, size, language] = GetParam();
-    launch.size = size;
+/// Still a part of what is drawn: of the running scene or of the host's overlay.
+bool isInPlay(const Node& node) {
+    const Node* root = &node;
+    while (root->getParent()) root = root->getParent();
+    return root == director().getRunningScene() || root == &director().overlay();
+}
+
+/// What went from sight as one: the outermost of the node and those that hold it that is hidden.
+const Node* wentAsOne(const Node& node) {
+    const Node* outermost = nullptr;
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (!at->isVisible()) outermost = at;
+    }
+    return outermost;
+}
+
+/// A control, or a group of them, that went from sight as one, and the parts of it that were in sight.
+struct Gone {
+    const Node* whole;
+    std::vector<Drawn> parts;
+};
+
+/// What was in sight and is hidden now, though it is still in play and within the screen.
+std::vector<Gone> goneFromSight(const std::vector<Seen>& seen) {
+    const Rect screen{visibleOrigin(), visibleSize()};
+    std::vector<Gone> gone;
+    for (const Seen& shown : seen) {
+        if (!shown.node || !isInPlay(*shown.node)) continue;
+        const Node* const whole = wentAsOne(*shown.node);
+        const std::optional<Rect> box = seenBox(*shown.node);
+        if (!whole || !box || box->size.width <= 0 || box->size.height <= 0 || !holds(screen, *box)) continue;
+        auto group = std::ranges::find(gone, whole, &Gone::whole);
+        if (group == gone.end()) group = gone.insert(gone.end(), {whole, {}});
+        group->parts.push_back(drawnAs(*shown.node, *box, shown.layer));
+    }
+    return gone;
+}
+
+/// A picture around the box, its middle clear, such as a guide's frame: it shows what it holds.
+bool isAround(const Drawn& top, const Rect& box) {
+    return holds(top.box, box) && !hidesAt(top, box.center());
+}
+
+/// Some picture of a layer laid after the part's hides more of it than rounding does, and is not a frame
+/// around it.
+bool isLainAcross(const Drawn& part, const std::vector<Drawn>& drawn) {
+    const Rect seen = seenPartOf(part);
+    return std::ranges::any_of(drawn, [&](const Drawn& top) {
+        return liesOver(top, part.layer, seen) && !isAround(top, seen) && coveredShare(top, seen) > kRounding;
+    });
+}
+
+/// What was in sight goes only where a pop-up laid over it since lies across it: a control that nothing
+/// covers, or that a veil only dims, stays in sight.
+void expectNothingGoneThatIsClear(const std::vector<Drawn>& drawn, const std::vector<Seen>& seen) {
+    for (const Gone& gone : goneFromSight(seen)) {
+        if (std::ranges::any_of(gone.parts, [&](const Drawn& part) { return isLainAcross(part, drawn); }))
+            continue;
+        std::string parts;
+        for (const Drawn& part : gone.parts) parts += "\n  " + describe(part);
+        ADD_FAILURE() << drive::className(*gone.whole)
+                      << " has gone from sight, though nothing laid over it hides any of it:" << parts;
+    }
+}
+
+/// A screen that the driver opens over the menu leaves the menu in sight beneath it; one that is a screen
+/// of its own puts the menu away.
+bool isOverTheMenu() {
+    const auto* hub = director().runningLayer<MainLayer>();
+    return hub && hub->getCurStateId() == StateId::Menu;
+}
+
+/// The sizes of frame, tall and wide, of the smallest phones to the largest.
+const std::array kSizes{desktop::PixelSize{320, 480}, desktop::PixelSize{640, 960},
+                        desktop::PixelSize{720, 1280}, desktop::PixelSize{1280, 720}};
+
+using Sweep = std::tuple<Opening, DeviceLanguage>;
+
+class Layout : public GameTest, public testing::WithParamInterface<Sweep> {
+protected:
+    /// Brings up a pop-up over what is in sight, and weighs the two.
+    void bringUp(Player& player, const PopUp& popUp) {
+        if (popUp.ready) popUp.ready(player);
+        const std::vector<Seen> before = inSight();
+        popUp.open(player);
+        weigh(popUp.name, before);
+    }
+
+    /// Weighs what is on display against what was in sight before it came.
+    static void weigh(const std::string& what, const std::vector<Seen>& before) {
+        SCOPED_TRACE(what);
+        const std::vector<Drawn> drawn = drawnInOrder();
+        expectNoPartCovered(drawn);
+        expectNothingGoneThatIsClear(drawn, before);
+    }
+};
+
+TEST_P(Layout, WhatAPopUpLiesAcrossIsWholeOrGoneAndWhatItDoesNotIsInSight) {
+    const auto& [opening, language] = GetParam();
     launch.language = language;
-    const std::vector<Opening> openings = openingsOf(group);
-    ASSERT_THAT(openings, testing::Not(testing::IsEmpty()));
-    for (const Opening& opening : openings) {
-        SCOPED_TRACE(opening.screen + (opening.setUp        ? " and taps"
-                                       : opening.fromSplash ? " from the splash"
-                                                            : ""));
+    for (const desktop::PixelSize size : kSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
         Launch options = launch;
+        options.size = size;
         options.fromSplash = opening.fromSplash;
         play(options, [&](Player& player) {
-            player.open(opening.screen);
+            std::vector<Seen> menu = opening.fromSplash ? std::vector<Seen>{} : inSight();
+            if (!opening.screen.empty()) player.open(opening.screen);
             if (!opening.fromSplash) settleScreen(player);
-            if (opening.setUp) opening.setUp(player);
-            expectNoPartCovered();
+            if (!isOverTheMenu()) menu.clear();
+            weigh(opening.screen.empty() ? "the menu" : opening.screen, menu);
+            for (const PopUp& popUp : opening.popUps) bringUp(player, popUp);
+            bringUp(player, kSaveToast);
         });
     }
 }
 
-std::string lookName(const testing::TestParamInfo<Look>& info) {
-    const auto& [group, size, language] = info.param;
-    std::string_view first = kGroups[group].empty() ? "hub" : kGroups[group].front();
-    if (first.ends_with('-')) first.remove_suffix(1);
-    std::string name = fmt::format("{}_{}x{}_{}", first, size.width, size.height,
-                                   language == DeviceLanguage::English ? "English" : "Chinese");
-    std::ranges::replace(name, '-', '_');
-    return name;
+std::string sweepName(const testing::TestParamInfo<Sweep>& info) {
+    const auto& [opening, language] = info.param;
+    return fmt::format("{}_{}", language == DeviceLanguage::English ? "English" : "Chinese", nameOf(opening));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ScreensSizesAndLanguages, Layout,
-    testing::Combine(testing::Range<std::size_t>(0, kGroups.size()),
-                     testing::Values(desktop::PixelSize{640, 960}, desktop::PixelSize{720, 1280},
-                                     desktop::PixelSize{600, 1000}),
-                     testing::Values(DeviceLanguage::English, DeviceLanguage::ChineseMainland)),
-    lookName);
+INSTANTIATE_TEST_SUITE_P(ScreensAndLanguages, Layout,
+                         testing::Combine(testing::ValuesIn(allOpenings()),
+                                          testing::Values(DeviceLanguage::English,
+                                                          DeviceLanguage::ChineseMainland)),
+                         sweepName);
 
 }  // namespace

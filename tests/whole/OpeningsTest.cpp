@@ -47,8 +47,31 @@ float areaOf(const Rect& box) {
     return box.size.width * box.size.height;
 }
 
-/// A layer may lie over the edge of a button, and hide a text or a button whole; what it cuts across in
-/// between is a fault. Boxes stand for the pictures.
+/// A text's letters, or the part of the picture that a button shows where it hides what is under it.
+Rect seenPartOf(const Node& control) {
+    if (!control.shownText().empty()) return covering::lettersOf(control.worldBox());
+    for (const Node* child : control.getChildren()) {
+        if (child->isVisible() && !child->pictureName().empty()) return child->toWorld()(child->opaqueBox());
+    }
+    return control.worldBox();
+}
+
+/// The share of the box that the picture's pixels hide, on points a point apart.
+float hiddenShare(const Node& picture, const Rect& box) {
+    const Affine fromWorld = picture.toWorld().inverse();
+    int samples = 0;
+    int hidden = 0;
+    for (float y = box.minY() + 0.5F; y < box.maxY(); ++y) {
+        for (float x = box.minX() + 0.5F; x < box.maxX(); ++x) {
+            ++samples;
+            hidden += picture.hidesAt(fromWorld({x, y}));
+        }
+    }
+    return samples == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(samples);
+}
+
+/// A layer may lie over the edge of a button or a speck of a text's letters, and hide a text or a button
+/// whole; what it cuts across in between is a fault.
 std::vector<std::string> cutsOnScreen() {
     struct Drawn {
         const Node* node;
@@ -62,16 +85,18 @@ std::vector<std::string> cutsOnScreen() {
         layer += node->coversMenus();
         const Rect box = node->worldBox();
         if (areaOf(box) <= 0) continue;
-        if (isControl(*node)) controls.push_back({node, box, layer});
-        if (layer > 0 && hides(*node)) pictures.push_back({node, box, layer});
+        if (isControl(*node)) controls.push_back({node, seenPartOf(*node), layer});
+        if (layer > 0 && hides(*node)) pictures.push_back({node, node->toWorld()(node->opaqueBox()), layer});
     }
     std::vector<std::string> cuts;
     for (const Drawn& control : controls) {
         const bool isText = !control.node->shownText().empty();
         for (const Drawn& picture : pictures) {
-            if (picture.layer <= control.layer || control.box.within(picture.box)) continue;
-            const float share = areaOf(picture.box.intersection(control.box)) / areaOf(control.box);
-            if (share > (isText ? 0 : covering::kEdgeOfAButton))
+            if (picture.layer <= control.layer || !picture.box.intersects(control.box) ||
+                control.box.within(picture.box))
+                continue;
+            const float share = hiddenShare(*picture.node, control.box);
+            if (share > (isText ? covering::kSpeckOfAText : covering::kEdgeOfAButton))
                 cuts.push_back(
                     fmt::format("{} cuts {}% of {}", drive::nameOf(const_cast<Node&>(*picture.node)),
                                 std::lround(share * 100), drive::nameOf(const_cast<Node&>(*control.node))));

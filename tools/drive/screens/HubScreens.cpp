@@ -17,8 +17,14 @@ namespace {
 
 constexpr int kOnTop = 1000;
 
+/// As the game's toasts come: over the screen in sight, above its pop-ups.
+constexpr int kToastZ = 10000;
+
 drive::ScreenOpener toast(const char* key, bool success) {
-    return [=] { g_mainLayer->addChild(ZivarLoadingTips::create(localized(key), success, 3), kOnTop); };
+    return [=] {
+        director().runningLayer<Layer>()->addChild(ZivarLoadingTips::create(localized(key), success, 3),
+                                                   kToastZ);
+    };
 }
 
 /// The middles of the menu's first button and of its third, the first row with nothing beside its button.
@@ -42,6 +48,8 @@ drive::ScreenOpener skin(Skin number) {
         if (MenuState* menu = g_mainLayer->getMenueState()) {
             menu->onExit();
             menu->onEnter();
+            // Leaving the menu hides its best score, which a menu built afresh shows.
+            g_mainLayer->showHighScore(true);
         }
     };
 }
