@@ -57,12 +57,12 @@ bool SpriteFrame::hidesAt(Vec2 point) const {
     if (!Rect{{0, 0}, rect.size}.contains(point)) return false;
     if (!texture || !texture->mask().isKnown()) return true;
     const float scale = director().getContentScaleFactor();
-    // On a sheet the pixels beyond the frame's edge are another frame's.
-    const PixelBox own = pixels();
-    const int column = static_cast<int>(std::floor((rect.minX() + point.x) * scale));
-    const int row = static_cast<int>(std::floor((rect.maxY() - point.y) * scale));
-    return texture->mask().hidesAt(std::clamp(column, own.x, std::max(own.maxX() - 1, own.x)),
-                                   std::clamp(row, own.y, std::max(own.maxY() - 1, own.y)));
+    // On a sheet the pixels beyond the frame's edge are another frame's: its far edges read its own.
+    const float halfAPixel = 0.5F / scale;
+    const float x = std::min(point.x, rect.size.width - halfAPixel);
+    const float y = std::max(point.y, halfAPixel);
+    return texture->mask().hidesAt(static_cast<int>(std::floor((rect.minX() + x) * scale)),
+                                   static_cast<int>(std::floor((rect.maxY() - y) * scale)));
 }
 
 PixelBox SpriteFrame::pixels() const {
