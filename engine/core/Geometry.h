@@ -88,6 +88,7 @@ struct Affine {
     Affine operator*(const Affine& inner) const;
     /// A map that flattens the plane has no inverse: the result then sends every point far away.
     Affine inverse() const;
+    bool operator==(const Affine&) const = default;
 };
 
 struct Color {

@@ -23,4 +23,14 @@ bool ClippingNode::showsChildrenAt(Vec2 worldPoint) const {
     return inStencil != inverted_;
 }
 
+ClippingNode::ClipShape ClippingNode::clipShape() const {
+    ClipShape shape{.inverted = inverted_};
+    if (stencil_) {
+        stencil_->forEachVisible([&](Node& part) {
+            shape.parts.push_back({part.toWorld(), part.getContentSize()});
+        });
+    }
+    return shape;
+}
+
 }  // namespace engine

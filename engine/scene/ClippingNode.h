@@ -16,6 +16,7 @@ public:
     /// At 1, the default, the stencil's whole rectangles count; below, its pixels of higher alpha.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     bool clipsChildren() const override { return true; }
+    ClipShape clipShape() const override;
 
 protected:
     void beginDrawing(Canvas& canvas, Pen& pen) override;

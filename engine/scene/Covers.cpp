@@ -55,6 +55,8 @@ struct Drawing {
         /// Where the first picture it shows hides what lies under it: a button is weighed by the picture
         /// that it shows, not by the badges about it.
         std::optional<Rect> face;
+
+        bool operator==(const Control&) const = default;
     };
     struct Over {
         const Node* picture;
@@ -66,11 +68,16 @@ struct Drawing {
         int coversSoFar;
         /// Whether a guide's hole or a scroll view may cut it off somewhere.
         bool mayBeCutOff;
+        /// What its `hidesAt` answers by.
+        Size size;
+        Node::PixelsShown pixels;
 
         bool hidesAt(Vec2 point) const {
             return box.contains(point) && picture->hidesAt(fromWorld(point)) &&
                    (!mayBeCutOff || picture->isShownAt(point));
         }
+
+        bool operator==(const Over&) const = default;
     };
     /// A cover that a stencil may cut holes in, as a guide's dimmer: where it has one, its layer lights
     /// what lies beneath, and its frame and words around the hole take nothing away.
@@ -78,28 +85,44 @@ struct Drawing {
         const Node* cover;
         int coversSoFar;
     };
+    /// A node that may cut off what it holds, and how: what decides whether a picture within it, or a hole,
+    /// is shown at a point.
+    struct Clip {
+        const Node* node;
+        Affine transform;
+        Node::ClipShape shape;
+
+        bool operator==(const Clip&) const = default;
+    };
     std::vector<Control> controls;
     /// The pictures from the first cover on, each where it is and, if that differs, where it will rest.
     std::vector<Over> over;
     std::vector<Hole> holes;
+    std::vector<Clip> clips;
     /// Whether any of them is still on its way, and in sight.
     bool moving = false;
 
-    /// Whether a layer laid after the control lies across it: across any of a text, its own or one it
-    /// holds, or across more than the edge of a button, which may stay in sight beside it.
-    bool isLainAcross(const Control& control) const {
-        if (!control.box) return false;
+    /// The pictures of the layers laid after the control that reach into its box, but for a frame around
+    /// it and those of a layer whose hole lights it.
+    std::vector<const Over*> across(const Control& control) const {
+        std::vector<const Over*> across;
+        if (!control.box) return across;
         const Rect& box = *control.box;
         // The pictures are in the order drawn, so those of the layers laid after the control come last.
         const auto later = std::ranges::partition_point(
             over, [&](const Over& picture) { return picture.coversSoFar <= control.coversBefore; });
-        std::vector<const Over*> across;
         const std::vector<int> lit = layersLighting(control);
         for (auto picture = later; picture != over.end(); ++picture) {
             if (picture->box.intersects(box) && !frames(*picture, box) &&
                 std::ranges::find(lit, picture->coversSoFar) == lit.end())
                 across.push_back(&*picture);
         }
+        return across;
+    }
+
+    /// Whether those pictures lie across the control: across any of a text, its own or one it holds, or
+    /// across more than the edge of a button, which may stay in sight beside it.
+    static bool isLainAcross(const Control& control, std::span<const Over* const> across) {
         if (across.empty()) return false;
         const bool textCut = std::ranges::any_of(control.texts, [&](const Rect& text) {
             // Each picture on its own: many that each touch a text's letters need not cut it.
@@ -107,7 +130,7 @@ struct Drawing {
                 return hideMoreThan({&picture, 1}, covering::lettersOf(text), covering::kSpeckOfAText);
             });
         });
-        return textCut || hideMoreThan(across, control.face.value_or(box), covering::kEdgeOfAButton);
+        return textCut || hideMoreThan(across, control.face.value_or(*control.box), covering::kEdgeOfAButton);
     }
 
     /// The later layers whose covers have a hole at the middle of the control.
@@ -164,7 +187,8 @@ struct Drawing {
 /// Gathers the controls and, from the first cover on, the pictures that hide what is under them.
 class Gathering : public Visitor {
 public:
-    bool enter(Node& node, Place& /*place*/) override {
+    bool enter(Node& node, Place& place) override {
+        if (node.clipsChildren()) drawing.clips.push_back({&node, place.transform, node.clipShape()});
         const bool isControl = node.isControl();
         if (isControl) {
             within_.push_back(drawing.controls.size());
@@ -211,9 +235,11 @@ private:
     void addOver(const Node& node, const Place& place, const Rect& opaque) {
         const Rect now = place.transform(opaque);
         const Rect atRest = place.atRest(opaque);
-        drawing.over.push_back({&node, now, place.transform.inverse(), covers_, place.clipped});
+        const Size size = node.getContentSize();
+        const Node::PixelsShown pixels = node.pixelsShown();
+        drawing.over.push_back({&node, now, place.transform.inverse(), covers_, place.clipped, size, pixels});
         if (atRest == now) return;
-        drawing.over.push_back({&node, atRest, place.atRest.inverse(), covers_, place.clipped});
+        drawing.over.push_back({&node, atRest, place.atRest.inverse(), covers_, place.clipped, size, pixels});
         // What has slid off the screen has gone, though it moves on.
         const Rect onScreen = now.intersection({visibleOrigin(), visibleSize()});
         drawing.moving = drawing.moving || (onScreen.size.width > 0 && onScreen.size.height > 0);
@@ -227,6 +253,48 @@ private:
 
 }  // namespace
 
+/// What the watch found of each control at its last step, and all that the finding depends on: the
+/// control, each picture laid across it, what may cut those off, the screen and the pixels to a point.
+/// Weighing a control looks at many points of it, and under a pop-up at rest it finds what it found.
+struct CoverWatch::Weighing {
+    struct Verdict {
+        Drawing::Control control;
+        std::vector<Drawing::Over> across;
+        bool lainAcross;
+    };
+    struct Screen {
+        std::vector<Drawing::Clip> clips;
+        std::unordered_map<const Node*, Verdict> verdicts;
+    };
+    Rect visible;
+    float scale = 1;
+    std::vector<Screen> screens;
+
+    /// Whether the pictures lie across the control, found again only if anything it depends on differs
+    /// from the last step's.
+    bool isLainAcross(const Weighing* last, std::size_t screen, const Drawing::Control& control,
+                      const std::vector<const Drawing::Over*>& pictures) {
+        Verdict verdict{control, {}, false};
+        verdict.across.reserve(pictures.size());
+        for (const Drawing::Over* picture : pictures) verdict.across.push_back(*picture);
+        const Verdict* known = nullptr;
+        if (last && last->visible == visible && last->scale == scale && screen < last->screens.size() &&
+            last->screens[screen].clips == screens[screen].clips) {
+            const auto found = last->screens[screen].verdicts.find(control.node);
+            if (found != last->screens[screen].verdicts.end()) known = &found->second;
+        }
+        verdict.lainAcross = known && known->control == verdict.control && known->across == verdict.across
+                                 ? known->lainAcross
+                                 : Drawing::isLainAcross(control, pictures);
+        const bool lainAcross = verdict.lainAcross;
+        screens[screen].verdicts.insert_or_assign(control.node, std::move(verdict));
+        return lainAcross;
+    }
+};
+
+CoverWatch::CoverWatch() = default;
+CoverWatch::~CoverWatch() = default;
+
 void CoverWatch::keepWhole(const std::vector<std::vector<Node*>>& screens) {
     if (!isBusy()) return;
     // What is put aside is drawn nowhere; brought back for the look, it shows where it would lie.
@@ -235,22 +303,31 @@ void CoverWatch::keepWhole(const std::vector<std::vector<Node*>>& screens) {
     std::unordered_set<const Node*> wasAside;
     for (const Ref<Node>& control : before) wasAside.insert(control.get());
     std::unordered_set<const Node*> aside;
+    auto now = std::make_unique<Weighing>();
+    now->visible = {visibleOrigin(), visibleSize()};
+    now->scale = director().getContentScaleFactor();
     for (const std::vector<Node*>& roots : screens) {
         Gathering gathering;
         for (Node* root : roots) walkInWorld(*root, gathering, true);
         const Drawing& drawing = gathering.drawing;
+        const std::size_t screen = now->screens.size();
+        now->screens.push_back({drawing.clips, {}});
         for (const Drawing::Control& control : drawing.controls) {
+            if (aside.contains(control.node)) continue;
             const bool staysAside = drawing.moving && wasAside.contains(control.node);
-            if (aside.contains(control.node) || (!staysAside && !drawing.isLainAcross(control))) continue;
+            if (!now->isLainAcross(weighed_.get(), screen, control, drawing.across(control)) && !staysAside)
+                continue;
             control.node->putAside();
             putAside_.emplace_back(control.node);
             aside.insert(control.node);
         }
     }
+    weighed_ = std::move(now);
 }
 
 void CoverWatch::reset() {
     for (const Ref<Node>& control : std::exchange(putAside_, {})) control->bringBack();
+    weighed_.reset();
     coversUp_ = 0;
 }
 

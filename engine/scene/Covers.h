@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -44,6 +45,11 @@ bool isCoveredAt(const Node& node, Vec2 point);
 /// The covers tell it as they come and go, and with none up it costs nothing.
 class CoverWatch {
 public:
+    CoverWatch();
+    ~CoverWatch();
+    CoverWatch(const CoverWatch&) = delete;
+    CoverWatch& operator=(const CoverWatch&) = delete;
+
     void coverCame() { ++coversUp_; }
     void coverWent() { coversUp_ = std::max(coversUp_ - 1, 0); }
     /// Whether there is anything to weigh: a cover up, or a control still put aside.
@@ -55,8 +61,12 @@ public:
     void reset();
 
 private:
+    struct Weighing;
+
     int coversUp_ = 0;
     std::vector<Ref<Node>> putAside_;
+    /// What it last weighed, and put aside as `putAside_`.
+    std::unique_ptr<Weighing> weighed_;
 };
 
 }  // namespace engine

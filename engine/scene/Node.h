@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -218,10 +219,35 @@ public:
     virtual Rect opaqueBox() const { return {{0, 0}, getContentSize()}; }
     /// Whether the pixel of its picture that the point shows, in its own points, hides what lies under it.
     virtual bool hidesAt(Vec2 point) const { return opaqueBox().contains(point); }
+    /// What `hidesAt` answers by besides the node's size and opaque box: the part of a texture shown, and
+    /// how it is laid over the node. Two nodes of one size that show equal pixels hide the same points.
+    struct PixelsShown {
+        TexturePtr texture;
+        Rect part;
+        /// A stretched picture's margins: left, top, right, bottom.
+        std::array<float, 4> margins{};
+        bool flippedX = false;
+        bool flippedY = false;
+        bool operator==(const PixelsShown&) const = default;
+    };
+    virtual PixelsShown pixelsShown() const { return {}; }
     /// The words that the node shows, if any.
     virtual std::string shownText() const { return {}; }
     /// Whether it may cut off some of its children, as a scroll view or a stencil does.
     virtual bool clipsChildren() const { return false; }
+    /// What `showsChildrenAt` answers by, for a node that clips its children: the boxes where it shows them,
+    /// each placed in its own points, or, inverted, where it does not.
+    struct ClipShape {
+        struct Part {
+            Affine transform;
+            Size size;
+            bool operator==(const Part&) const = default;
+        };
+        std::vector<Part> parts;
+        bool inverted = false;
+        bool operator==(const ClipShape&) const = default;
+    };
+    virtual ClipShape clipShape() const { return {.parts = {{Affine{}, getContentSize()}}}; }
 
 protected:
     virtual void draw(Canvas& /*canvas*/, const Pen& /*pen*/) {}

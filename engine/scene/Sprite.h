@@ -32,6 +32,9 @@ public:
     std::string pictureName() const override { return frame_.name; }
     Rect opaqueBox() const override;
     bool hidesAt(Vec2 point) const override;
+    PixelsShown pixelsShown() const override {
+        return {.texture = frame_.texture, .part = frame_.rect, .flippedX = flipX_, .flippedY = flipY_};
+    }
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;

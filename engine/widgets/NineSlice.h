@@ -31,6 +31,11 @@ public:
     Vec2 pictureAt(Vec2 point) const;
     Rect opaqueBox() const override;
     bool hidesAt(Vec2 point) const override;
+    PixelsShown pixelsShown() const override {
+        return {.texture = frame_.texture,
+                .part = frame_.rect,
+                .margins = {insets_.left, insets_.top, insets_.right, insets_.bottom}};
+    }
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;

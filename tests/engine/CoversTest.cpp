@@ -1,3 +1,5 @@
+#include <random>
+
 #include "tests/engine/StageTest.h"
 
 namespace {
@@ -272,6 +274,153 @@ TEST_F(Covers, ACoverOnTheHostsOverlayTakesTheTouchesThatLandOnIt) {
     step();
     EXPECT_FALSE(item->isShown()) << "it lies across more than the button's edge";
     card->removeFromParent();
+}
+
+/// A control's words, with no font behind them.
+class Words : public Node {
+public:
+    explicit Words(Size size) { setContentSize(size); }
+    std::string shownText() const override { return "words"; }
+};
+
+/// A window onto what it holds, as a scroll view is.
+class Window : public Node {
+public:
+    explicit Window(Size size) { setContentSize(size); }
+    bool clipsChildren() const override { return true; }
+};
+
+/// A screen of controls under a pop-up of stretched and plain pictures, some behind a window or a stencil,
+/// and a guide's dimmer with a hole in it, built alike from a seed and changed alike, step by step.
+class Shuffled {
+public:
+    /// The stage's side.
+    static constexpr std::size_t kScreen = 100;
+
+    explicit Shuffled(unsigned seed) : random_(seed) {
+        root_ = Node::create();
+        for (int i = 0; i < 6; ++i) {
+            Node* const control = root_->add(Node::create(), corner());
+            control->setControl(true);
+            control->setContentSize({20, 12});
+            control->add(make<Picture>(Size{20, 12}), {0, 0});
+            if (i % 2 == 0) control->add(make<Words>(Size{14, 6}), {3, 3});
+            controls.push_back(control);
+            moved_.push_back(control);
+        }
+        Node* const cover = root_->add(Node::create(), {0, 0});
+        cover->setCoversMenus(true);
+        for (int i = 0; i < 3; ++i) addSprite(cover);
+        auto* const plate = cover->add(make<NineSlice>(SpriteFrame::whole(texture(0))), corner());
+        plate->setContentSize({30, 24});
+        plates_.push_back(plate);
+        moved_.push_back(plate);
+        auto* const window = cover->add(make<Window>(Size{40, 30}), corner());
+        windows_.push_back(window);
+        moved_.push_back(window);
+        addSprite(window);
+        Node* const shape = ColorLayer::create(kWhite, kOpaque, {20, 20});
+        auto* const stencilled = cover->add(ClippingNode::create(shape), {0, 0});
+        stencils_.push_back(stencilled);
+        moved_.push_back(shape);
+        addSprite(stencilled);
+        Node* const hole = ColorLayer::create(kWhite, kOpaque, {24, 16});
+        auto* const guide = root_->add(ClippingNode::create(hole), {0, 0});
+        guide->setInverted(true);
+        stencils_.push_back(guide);
+        moved_.push_back(hole);
+        guide->add(ColorLayer::create(kBlack, 128), {0, 0})->setCoversMenus(true);
+        addSprite(root_.get());
+    }
+
+    /// Makes one change, as the seed has it, or none.
+    void change() {
+        const auto pick = [this](const auto& nodes) { return nodes[below(nodes.size())]; };
+        switch (below(10)) {
+            case 0: pick(moved_)->setPosition(corner()); break;
+            case 1: pick(moved_)->setPosition(pick(moved_)->getPosition() + Vec2{1, 0}); break;
+            case 2: pick(sprites_)->setTexture(texture(below(kPixelsDrawn.size()))); break;
+            case 3: pick(sprites_)->setFlipX(below(2) == 0); break;
+            case 4: pick(sprites_)->setFlipY(below(2) == 0); break;
+            case 5: pick(plates_)->setContentSize({10.0F + below(40), 10.0F + below(30)}); break;
+            case 6: pick(plates_)->setInsets(Insets::all(static_cast<float>(below(8)))); break;
+            case 7: pick(windows_)->setContentSize({10.0F + below(50), 10.0F + below(40)}); break;
+            case 8: pick(stencils_)->setInverted(below(2) == 0); break;
+            default: break;
+        }
+    }
+
+    Node& root() const { return *root_; }
+    std::vector<Node*> controls;
+
+private:
+    /// Pictures of one size, each hiding other pixels.
+    inline static const std::vector<std::vector<std::string>> kPixelsDrawn{
+        {"########", "########", "########", "########", "########", "########"},
+        {"####....", "####....", "####....", "........", "........", "........"},
+        {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#"},
+        {"########", "#######.", "######..", "#####...", "####....", "###....."},
+    };
+
+    TexturePtr texture(std::size_t which) {
+        while (textures_.size() < kPixelsDrawn.size())
+            textures_.push_back(pictureOf(kPixelsDrawn[textures_.size()]));
+        return textures_[which];
+    }
+
+    void addSprite(Node* parent) {
+        auto* const sprite =
+            parent->add(Sprite::createWithTexture(texture(below(kPixelsDrawn.size()))), corner());
+        sprite->setScale(2.0F + static_cast<float>(below(3)));
+        sprites_.push_back(sprite);
+        moved_.push_back(sprite);
+    }
+
+    std::size_t below(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+    }
+    Vec2 corner() {
+        return {static_cast<float>(below(kScreen - 10)), static_cast<float>(below(kScreen - 10))};
+    }
+
+    std::mt19937 random_;
+    Ref<Node> root_;
+    std::vector<TexturePtr> textures_;
+    std::vector<Node*> moved_;
+    std::vector<Sprite*> sprites_;
+    std::vector<NineSlice*> plates_;
+    std::vector<Node*> windows_;
+    std::vector<ClippingNode*> stencils_;
+};
+
+/// What the watch keeps from one step to the next must be what it would find afresh: two alike screens,
+/// changed alike, one weighed by a watch that remembers and the other anew at every step.
+TEST_F(Nodes, AWatchThatRemembersWhatItFoundPutsAsideWhatItWouldFindAfresh) {
+    int aside = 0;
+    int shown = 0;
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        Shuffled kept(seed);
+        Shuffled afresh(seed);
+        CoverWatch remembering;
+        remembering.coverCame();
+        for (int frame = 0; frame < 600; ++frame) {
+            kept.change();
+            afresh.change();
+            remembering.keepWhole({{&kept.root()}});
+            CoverWatch anew;
+            anew.coverCame();
+            anew.keepWhole({{&afresh.root()}});
+            for (std::size_t i = 0; i < kept.controls.size(); ++i) {
+                ASSERT_EQ(kept.controls[i]->isVisible(), afresh.controls[i]->isVisible())
+                    << "control " << i << " at frame " << frame << " of seed " << seed;
+                ++(kept.controls[i]->isVisible() ? shown : aside);
+            }
+            anew.reset();
+        }
+        remembering.reset();
+    }
+    EXPECT_GT(aside, 10'000) << "the pop-up lies across the controls often enough to tell";
+    EXPECT_GT(shown, 10'000);
 }
 
 TEST_F(Nodes, AMotionSaysWhereItLeavesTheNodeWhileItRuns) {
