@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/Sanitizers.h"
+
 namespace engine {
 namespace {
 
@@ -405,15 +407,6 @@ std::optional<TextPicture> composeNumber(const TextBlock& block, float pixelsPer
 }
 
 }  // namespace engine
-
-// GCC says that the address checker is on with a macro, clang only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define KELVARA_ADDRESSES_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KELVARA_ADDRESSES_CHECKED 1
-#endif
-#endif
 
 #ifdef KELVARA_ADDRESSES_CHECKED
 /// Fontconfig holds its patterns by offset, so the leak checker cannot see that they are still in use.

@@ -5,10 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/core/Sanitizers.h"
+
+#ifdef KELVARA_ADDRESSES_CHECKED
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -27,9 +34,23 @@ int failuresSoFar() {
     std::exit(failuresSoFar() == inherited ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+/// At a child's end the leak checker matches each block that fontconfig holds against its suppression, and
+/// for that reads the debugging information of the checker's own allocator: anew in every child, a sixth of
+/// a short game's time. Read once before the first fork, every child has it.
+void readTheCheckersSymbols() {
+#ifdef KELVARA_ADDRESSES_CHECKED
+    [[maybe_unused]] static const bool read = [] {
+        std::array<char, 256> name{};
+        __sanitizer_symbolize_pc(reinterpret_cast<void*>(&std::malloc), "%f", name.data(), name.size());
+        return true;
+    }();
+#endif
+}
+
 }  // namespace
 
 void inChildProcess(const std::function<void()>& body) {
+    readTheCheckersSymbols();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) runAndExit(body);
