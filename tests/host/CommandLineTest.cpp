@@ -314,10 +314,11 @@ Program::Environment onDisplay(const XServer& display, const TempFolder& runtime
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime / "bus")}};
 }
 
-/// True once `holds` does, false if it never did within ten seconds.
+/// True once `holds` does, false if it never did within a minute: a sanitized program on a busy machine
+/// may take many seconds to put up its first window.
 template <class Condition>
 bool eventually(Condition holds) {
-    for (int tries = 0; tries < 200; ++tries) {
+    for (int tries = 0; tries < 1200; ++tries) {
         if (holds()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

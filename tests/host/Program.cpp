@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -19,20 +20,6 @@ struct Pipe {
 
     std::array<int, 2> ends{};
 };
-
-std::optional<std::string> readLine(int stream) {
-    std::string line;
-    for (char byte = 0; read(stream, &byte, 1) == 1; line += byte) {
-        if (byte == '\n') return line;
-    }
-    return line.empty() ? std::nullopt : std::optional(line);
-}
-
-std::string readAll(int stream) {
-    std::string text;
-    while (const auto line = readLine(stream)) text += *line + '\n';
-    return text;
-}
 
 [[noreturn]] void become(const std::string& name, std::vector<std::string>& arguments,
                          const Program::Environment& environment, const std::function<void()>& prepare) {
@@ -52,6 +39,29 @@ std::string readAll(int stream) {
 
 }  // namespace
 
+std::optional<std::string> Program::Stream::readLine() {
+    std::array<char, 65536> chunk{};
+    for (std::size_t searched = 0;;) {
+        if (const std::size_t newline = read_.find('\n', searched); newline != std::string::npos) {
+            std::string line = read_.substr(0, newline);
+            read_.erase(0, newline + 1);
+            return line;
+        }
+        searched = read_.size();
+        const ssize_t count = read(file, chunk.data(), chunk.size());
+        if (count <= 0) break;
+        read_.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    if (read_.empty()) return std::nullopt;
+    return std::exchange(read_, {});
+}
+
+std::string Program::Stream::readAll() {
+    std::string text;
+    while (const auto line = readLine()) text += *line + '\n';
+    return text;
+}
+
 Program::Program(const std::string& name, std::vector<std::string> arguments, const Environment& environment,
                  const std::function<void()>& prepare) {
     const Pipe input;
@@ -66,8 +76,8 @@ Program::Program(const std::string& name, std::vector<std::string> arguments, co
     }
     for (const int theirs : {input.reader(), output.writer(), errors.writer()}) close(theirs);
     input_ = input.writer();
-    output_ = output.reader();
-    errors_ = errors.reader();
+    output_.file = output.reader();
+    errors_.file = errors.reader();
 }
 
 Program::~Program() {
@@ -75,17 +85,17 @@ Program::~Program() {
         signal(SIGKILL);
         waitpid(process_, nullptr, 0);
     }
-    for (const int stream : {input_, output_, errors_}) close(stream);
+    for (const int stream : {input_, output_.file, errors_.file}) close(stream);
 }
 
 std::string Program::ask(const std::string& line) {
     const std::string bytes = line + '\n';
     EXPECT_EQ(write(input_, bytes.data(), bytes.size()), std::ssize(bytes));
-    return readLine(output_).value_or("");
+    return output_.readLine().value_or("");
 }
 
 bool Program::awaitLog(const std::string& text) {
-    while (const auto line = readLine(errors_)) {
+    while (const auto line = errors_.readLine()) {
         if (line->find(text) != std::string::npos) return true;
     }
     return false;
@@ -101,8 +111,8 @@ void Program::closeInput() {
 
 Program::Outcome Program::finish() {
     Outcome outcome;
-    outcome.errors = readAll(errors_);
-    outcome.output = readAll(output_);
+    outcome.errors = errors_.readAll();
+    outcome.output = output_.readAll();
     int status = 0;
     waitpid(std::exchange(process_, 0), &status, 0);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);

@@ -40,8 +40,21 @@ public:
     Outcome finish();
 
 private:
+    /// The end of a pipe that the program writes to, read a line at a time.
+    struct Stream {
+        int file = -1;
+
+        /// Up to the next end of line, or what is left once the program has closed it.
+        std::optional<std::string> readLine();
+        std::string readAll();
+
+    private:
+        /// What was read past the last line given.
+        std::string read_;
+    };
+
     pid_t process_ = 0;
     int input_ = -1;
-    int output_ = -1;
-    int errors_ = -1;
+    Stream output_;
+    Stream errors_;
 };
