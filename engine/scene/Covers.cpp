@@ -122,15 +122,21 @@ struct Drawing {
 
     /// Whether those pictures lie across the control: across any of a text, its own or one it holds, or
     /// across more than the edge of a button, which may stay in sight beside it.
-    static bool isLainAcross(const Control& control, std::span<const Over* const> across) {
+    /// If they do, `witnesses` are enough of them to show it: as long as those stay as they are, so does the
+    /// answer, whatever the others do, since more pictures hide no less.
+    static bool isLainAcross(const Control& control, std::span<const Over* const> across,
+                             std::vector<const Over*>& witnesses) {
+        witnesses.clear();
         if (across.empty()) return false;
-        const bool textCut = std::ranges::any_of(control.texts, [&](const Rect& text) {
+        for (const Rect& text : control.texts) {
             // Each picture on its own: many that each touch a text's letters need not cut it.
-            return std::ranges::any_of(across, [&](const Over* picture) {
-                return hideMoreThan({&picture, 1}, covering::lettersOf(text), covering::kSpeckOfAText);
-            });
-        });
-        return textCut || hideMoreThan(across, control.face.value_or(*control.box), covering::kEdgeOfAButton);
+            for (const Over* picture : across) {
+                if (hideMoreThan({&picture, 1}, covering::lettersOf(text), covering::kSpeckOfAText,
+                                 witnesses))
+                    return true;
+            }
+        }
+        return hideMoreThan(across, control.face.value_or(*control.box), covering::kEdgeOfAButton, witnesses);
     }
 
     /// The later layers whose covers have a hole at the middle of the control.
@@ -152,8 +158,10 @@ struct Drawing {
     }
 
     /// Whether the pictures together hide more than the share of the box, on the points half a point in
-    /// from its corner and a point apart, as many as a picture there has pixels to a point, or fewer.
-    static bool hideMoreThan(std::span<const Over* const> pictures, const Rect& box, float share) {
+    /// from its corner and a point apart, as many as a picture there has pixels to a point, or fewer. If
+    /// they do, `hiding` are those of them that hide the points counted.
+    static bool hideMoreThan(std::span<const Over* const> pictures, const Rect& box, float share,
+                             std::vector<const Over*>& hiding) {
         const auto samplesAlong = [](float length) {
             return std::max(static_cast<int>(std::ceil(length - 0.5F)), 0);
         };
@@ -174,12 +182,15 @@ struct Drawing {
         int hidden = 0;
         for (float y = firstIn(box.minY(), reach->minY()); y <= reach->maxY() && y < box.maxY(); ++y) {
             for (float x = firstIn(box.minX(), reach->minX()); x <= reach->maxX() && x < box.maxX(); ++x) {
-                const bool hides = std::ranges::any_of(pictures, [&](const Over* picture) {
+                const auto hider = std::ranges::find_if(pictures, [&](const Over* picture) {
                     return picture->hidesAt({x, y});
                 });
-                if (hides && ++hidden > most) return true;
+                if (hider == pictures.end()) continue;
+                if (std::ranges::find(hiding, *hider) == hiding.end()) hiding.push_back(*hider);
+                if (++hidden > most) return true;
             }
         }
+        hiding.clear();
         return false;
     }
 };
@@ -261,6 +272,8 @@ struct CoverWatch::Weighing {
         Drawing::Control control;
         std::vector<Drawing::Over> across;
         bool lainAcross;
+        /// Those of the pictures that are enough to lie across it.
+        std::vector<Drawing::Over> witnesses;
     };
     struct Screen {
         std::vector<Drawing::Clip> clips;
@@ -274,18 +287,28 @@ struct CoverWatch::Weighing {
     /// from the last step's.
     bool isLainAcross(const Weighing* last, std::size_t screen, const Drawing::Control& control,
                       const std::vector<const Drawing::Over*>& pictures) {
-        Verdict verdict{control, {}, false};
+        Verdict verdict{control, {}, false, {}};
         verdict.across.reserve(pictures.size());
         for (const Drawing::Over* picture : pictures) verdict.across.push_back(*picture);
         const Verdict* known = nullptr;
         if (last && last->visible == visible && last->scale == scale && screen < last->screens.size() &&
             last->screens[screen].clips == screens[screen].clips) {
             const auto found = last->screens[screen].verdicts.find(control.node);
-            if (found != last->screens[screen].verdicts.end()) known = &found->second;
+            if (found != last->screens[screen].verdicts.end() && found->second.control == control)
+                known = &found->second;
         }
-        verdict.lainAcross = known && known->control == verdict.control && known->across == verdict.across
-                                 ? known->lainAcross
-                                 : Drawing::isLainAcross(control, pictures);
+        const auto stillThere = [&](const Drawing::Over& witness) {
+            return std::ranges::find(verdict.across, witness) != verdict.across.end();
+        };
+        if (known && (known->across == verdict.across ||
+                      (known->lainAcross && std::ranges::all_of(known->witnesses, stillThere)))) {
+            verdict.lainAcross = known->lainAcross;
+            verdict.witnesses = known->witnesses;
+        } else {
+            std::vector<const Drawing::Over*> witnesses;
+            verdict.lainAcross = Drawing::isLainAcross(control, pictures, witnesses);
+            for (const Drawing::Over* witness : witnesses) verdict.witnesses.push_back(*witness);
+        }
         const bool lainAcross = verdict.lainAcross;
         screens[screen].verdicts.insert_or_assign(control.node, std::move(verdict));
         return lainAcross;

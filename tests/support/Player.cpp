@@ -149,21 +149,28 @@ std::vector<Node*> Player::findAll(std::string_view name) const {
 }
 
 Node* Player::pictureOnTopAt(Vec2 point) const {
-    Node* onTop = nullptr;
-    for (Node* node : drive::visibleNodes()) {
-        const auto* dimmer = dynamic_cast<ColorLayer*>(node);
-        const bool picture = dynamic_cast<Sprite*>(node) || dynamic_cast<NineSlice*>(node) ||
+    return pictureOnTopAt(drive::visibleNodes(), point);
+}
+
+Node* Player::pictureOnTopAt(const std::vector<Node*>& shown, Vec2 point) {
+    for (auto node = shown.rbegin(); node != shown.rend(); ++node) {
+        const auto* dimmer = dynamic_cast<ColorLayer*>(*node);
+        const bool picture = dynamic_cast<Sprite*>(*node) || dynamic_cast<NineSlice*>(*node) ||
                              (dimmer && dimmer->getOpacity() > 0);
-        if (picture && node->containsWorldPoint(point) && node->isShownAt(point)) onTop = node;
+        if (picture && (*node)->containsWorldPoint(point) && (*node)->isShownAt(point)) return *node;
     }
-    return onTop;
+    return nullptr;
 }
 
 MenuItem* Player::buttonOnTopAt(Vec2 point) const {
-    MenuItem* onTop = nullptr;
-    for (Node* holder = pictureOnTopAt(point); holder && !onTop; holder = holder->getParent())
-        onTop = dynamic_cast<MenuItem*>(holder);
-    return onTop;
+    return buttonOf(pictureOnTopAt(point));
+}
+
+MenuItem* Player::buttonOf(Node* picture) {
+    MenuItem* button = nullptr;
+    for (Node* holder = picture; holder && !button; holder = holder->getParent())
+        button = dynamic_cast<MenuItem*>(holder);
+    return button;
 }
 
 MenuItem* Player::buttonAnswering(Vec2 point) {

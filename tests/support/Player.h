@@ -74,8 +74,12 @@ public:
     /// The picture or colour layer drawn on top at the point, if any. A text lies on what is under it
     /// without covering it.
     Node* pictureOnTopAt(Vec2 point) const;
+    /// The same among the nodes that `drive::visibleNodes` gave, for many points of one frame.
+    static Node* pictureOnTopAt(const std::vector<Node*>& shown, Vec2 point);
     /// The button that the picture on top at the point belongs to, if any.
     MenuItem* buttonOnTopAt(Vec2 point) const;
+    /// The button that a picture belongs to, if any.
+    static MenuItem* buttonOf(Node* picture);
     /// The button that a touch beginning at the point presses or sets off, if any. The touch is then
     /// cancelled, so a menu's button does not act.
     MenuItem* buttonAnswering(Vec2 point);

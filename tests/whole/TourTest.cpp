@@ -86,9 +86,9 @@ bool coversButton(const Node& picture, const MenuItem& button) {
 }
 
 /// A cover drawn after the button lies over the point, whether or not it shows anything there.
-bool coverDrawnOver(const MenuItem& button, Vec2 point) {
+bool coverDrawnOver(const std::vector<Node*>& shown, const MenuItem& button, Vec2 point) {
     bool passed = false;
-    for (const Node* node : drive::visibleNodes()) {
+    for (const Node* node : shown) {
         passed = passed || node == &button;
         if (passed && node->coversMenus() && node->containsWorldPoint(point) && node->isShownAt(point))
             return true;
@@ -98,6 +98,7 @@ bool coverDrawnOver(const MenuItem& button, Vec2 point) {
 
 std::vector<Target> buttonsOnScreen(const Player& player) {
     std::vector<Target> targets;
+    const std::vector<Node*> shown = drive::visibleNodes();
     for (MenuItem* button : player.findAll<MenuItem>()) {
         const Rect box = button->worldBox();
         if (!button->isEnabled() || box.size.width <= 0 || box.size.height <= 0) continue;
@@ -105,11 +106,11 @@ std::vector<Target> buttonsOnScreen(const Player& player) {
         for (const Vec2 point : {box.center(), box.origin + inset, Vec2{box.maxX(), box.maxY()} - inset,
                                  Vec2{box.minX() + inset.x, box.maxY() - inset.y},
                                  Vec2{box.maxX() - inset.x, box.minY() + inset.y}}) {
-            const MenuItem* onTop = player.buttonOnTopAt(point);
-            const Node* picture = player.pictureOnTopAt(point);
+            Node* const picture = Player::pictureOnTopAt(shown, point);
+            const MenuItem* onTop = Player::buttonOf(picture);
             if (onTop && onTop != button) continue;
-            const bool covered =
-                coverDrawnOver(*button, point) || (!onTop && picture && coversButton(*picture, *button));
+            const bool covered = coverDrawnOver(shown, *button, point) ||
+                                 (!onTop && picture && coversButton(*picture, *button));
             if (onTop || covered) targets.push_back({button, point, covered});
         }
     }

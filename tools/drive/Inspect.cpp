@@ -6,15 +6,27 @@
 #include <typeinfo>
 
 #include "app/Prelude.h"
+#include "engine/scene/Walk.h"
 
 namespace drive {
 namespace {
 
-bool isOutOfSight(const Node* node) {
-    const bool showsSomething = !node->pictureName().empty() || !node->shownText().empty();
-    if (showsSomething && node->getOpacity() == 0) return true;
-    return !boxInFrame(*node).intersects({{0, 0}, director().getFrameSize()});
-}
+/// Gathers what is shown and lies within the frame, carrying each node's place down from its parent's.
+class InSight : public Visitor {
+public:
+    void look(Node& node, const Place& place) override {
+        const bool showsSomething = !node.pictureName().empty() || !node.shownText().empty();
+        if (showsSomething && node.getOpacity() == 0) return;
+        if (toFrame_(place.transform(Rect{{0, 0}, node.getContentSize()})).intersects(frame_))
+            nodes.push_back(&node);
+    }
+
+    std::vector<Node*> nodes;
+
+private:
+    Affine toFrame_ = director().sceneToFrame();
+    Rect frame_{{0, 0}, director().getFrameSize()};
+};
 
 }  // namespace
 
@@ -27,9 +39,10 @@ std::vector<Node*> unhiddenNodes() {
 }
 
 std::vector<Node*> visibleNodes() {
-    auto nodes = unhiddenNodes();
-    std::erase_if(nodes, isOutOfSight);
-    return nodes;
+    InSight inSight;
+    if (Scene* scene = director().getRunningScene()) walkInWorld(*scene, inSight);
+    for (Node* child : director().overlay().getChildren()) walkInWorld(*child, inSight);
+    return std::move(inSight.nodes);
 }
 
 Rect boxInFrame(const Node& node) {
