@@ -71,6 +71,8 @@ struct Drawing {
         /// What its `hidesAt` answers by.
         Size size;
         Node::PixelsShown pixels;
+        /// Where it stands while it moves, which the next step will change.
+        bool passing = false;
 
         bool hidesAt(Vec2 point) const {
             return box.contains(point) && picture->hidesAt(fromWorld(point)) &&
@@ -248,8 +250,10 @@ private:
         const Rect atRest = place.atRest(opaque);
         const Size size = node.getContentSize();
         const Node::PixelsShown pixels = node.pixelsShown();
-        drawing.over.push_back({&node, now, place.transform.inverse(), covers_, place.clipped, size, pixels});
-        if (atRest == now) return;
+        const bool moves = atRest != now;
+        drawing.over.push_back(
+            {&node, now, place.transform.inverse(), covers_, place.clipped, size, pixels, moves});
+        if (!moves) return;
         drawing.over.push_back({&node, atRest, place.atRest.inverse(), covers_, place.clipped, size, pixels});
         // What has slid off the screen has gone, though it moves on.
         const Rect onScreen = now.intersection({visibleOrigin(), visibleSize()});
@@ -305,8 +309,12 @@ struct CoverWatch::Weighing {
             verdict.lainAcross = known->lainAcross;
             verdict.witnesses = known->witnesses;
         } else {
+            // Witnesses that stay where they are keep the finding through the steps of a motion.
+            std::vector<const Drawing::Over*> settledFirst = pictures;
+            std::ranges::stable_partition(settledFirst,
+                                          [](const Drawing::Over* picture) { return !picture->passing; });
             std::vector<const Drawing::Over*> witnesses;
-            verdict.lainAcross = Drawing::isLainAcross(control, pictures, witnesses);
+            verdict.lainAcross = Drawing::isLainAcross(control, settledFirst, witnesses);
             for (const Drawing::Over* witness : witnesses) verdict.witnesses.push_back(*witness);
         }
         const bool lainAcross = verdict.lainAcross;
