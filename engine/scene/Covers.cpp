@@ -288,38 +288,55 @@ struct CoverWatch::Weighing {
     std::vector<Screen> screens;
 
     /// Whether the pictures lie across the control, found again only if anything it depends on differs
-    /// from the last step's.
-    bool isLainAcross(const Weighing* last, std::size_t screen, const Drawing::Control& control,
+    /// from the last step's. What the last step found is taken over from it, not copied.
+    bool isLainAcross(Weighing* last, std::size_t screen, const Drawing::Control& control,
                       const std::vector<const Drawing::Over*>& pictures) {
-        Verdict verdict{control, {}, false, {}};
-        verdict.across.reserve(pictures.size());
-        for (const Drawing::Over* picture : pictures) verdict.across.push_back(*picture);
-        const Verdict* known = nullptr;
+        using Verdicts = std::unordered_map<const Node*, Verdict>;
+        Verdicts::node_type kept;
         if (last && last->visible == visible && last->scale == scale && screen < last->screens.size() &&
-            last->screens[screen].clips == screens[screen].clips) {
-            const auto found = last->screens[screen].verdicts.find(control.node);
-            if (found != last->screens[screen].verdicts.end() && found->second.control == control)
-                known = &found->second;
+            last->screens[screen].clips == screens[screen].clips)
+            kept = last->screens[screen].verdicts.extract(control.node);
+        if (kept.empty()) {
+            kept = Verdicts{{control.node, {}}}.extract(control.node);
+        } else if (isKnown(kept.mapped(), control, pictures)) {
+            const bool lainAcross = kept.mapped().lainAcross;
+            remember(kept.mapped().across, pictures);
+            screens[screen].verdicts.insert(std::move(kept));
+            return lainAcross;
         }
-        const auto stillThere = [&](const Drawing::Over& witness) {
-            return std::ranges::find(verdict.across, witness) != verdict.across.end();
-        };
-        if (known && (known->across == verdict.across ||
-                      (known->lainAcross && std::ranges::all_of(known->witnesses, stillThere)))) {
-            verdict.lainAcross = known->lainAcross;
-            verdict.witnesses = known->witnesses;
-        } else {
-            // Witnesses that stay where they are keep the finding through the steps of a motion.
-            std::vector<const Drawing::Over*> settledFirst = pictures;
-            std::ranges::stable_partition(settledFirst,
-                                          [](const Drawing::Over* picture) { return !picture->passing; });
-            std::vector<const Drawing::Over*> witnesses;
-            verdict.lainAcross = Drawing::isLainAcross(control, settledFirst, witnesses);
-            for (const Drawing::Over* witness : witnesses) verdict.witnesses.push_back(*witness);
-        }
+        Verdict& verdict = kept.mapped();
+        verdict.control = control;
+        remember(verdict.across, pictures);
+        // Witnesses that stay where they are keep the finding through the steps of a motion.
+        std::vector<const Drawing::Over*> settledFirst = pictures;
+        std::ranges::stable_partition(settledFirst,
+                                      [](const Drawing::Over* picture) { return !picture->passing; });
+        std::vector<const Drawing::Over*> witnesses;
+        verdict.lainAcross = Drawing::isLainAcross(control, settledFirst, witnesses);
+        remember(verdict.witnesses, witnesses);
         const bool lainAcross = verdict.lainAcross;
-        screens[screen].verdicts.insert_or_assign(control.node, std::move(verdict));
+        screens[screen].verdicts.insert(std::move(kept));
         return lainAcross;
+    }
+
+    /// The control is as it was, and so are all the pictures across it, or at least the witnesses of its
+    /// being lain across.
+    static bool isKnown(const Verdict& known, const Drawing::Control& control,
+                        const std::vector<const Drawing::Over*>& pictures) {
+        if (!(known.control == control)) return false;
+        const auto same = [](const Drawing::Over& was, const Drawing::Over* is) { return was == *is; };
+        if (std::ranges::equal(known.across, pictures, same)) return true;
+        const auto stillThere = [&](const Drawing::Over& witness) {
+            return std::ranges::any_of(pictures,
+                                       [&](const Drawing::Over* picture) { return same(witness, picture); });
+        };
+        return known.lainAcross && std::ranges::all_of(known.witnesses, stillThere);
+    }
+
+    static void remember(std::vector<Drawing::Over>& kept,
+                         const std::vector<const Drawing::Over*>& pictures) {
+        kept.clear();
+        for (const Drawing::Over* picture : pictures) kept.push_back(*picture);
     }
 };
 
@@ -340,9 +357,9 @@ void CoverWatch::keepWhole(const std::vector<std::vector<Node*>>& screens) {
     for (const std::vector<Node*>& roots : screens) {
         Gathering gathering;
         for (Node* root : roots) walkInWorld(*root, gathering, true);
-        const Drawing& drawing = gathering.drawing;
+        Drawing& drawing = gathering.drawing;
         const std::size_t screen = now->screens.size();
-        now->screens.push_back({drawing.clips, {}});
+        now->screens.push_back({std::move(drawing.clips), {}});
         for (const Drawing::Control& control : drawing.controls) {
             if (aside.contains(control.node)) continue;
             const bool staysAside = drawing.moving && wasAside.contains(control.node);

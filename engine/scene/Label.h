@@ -69,7 +69,7 @@ public:
 
     const std::string& getString() const { return text_; }
     void setString(Words text);
-    std::string pictureName() const override { return strip_.name; }
+    const std::string& pictureName() const override { return strip_.name; }
     std::string shownText() const override { return text_; }
 
 protected:

@@ -213,7 +213,7 @@ public:
     /// Calls `look` on this node and its descendants in drawing order, leaving out hidden ones.
     void forEachVisible(const std::function<void(Node&)>& look);
     /// The file or frame that the node shows, if any.
-    virtual std::string pictureName() const { return {}; }
+    virtual const std::string& pictureName() const;
     /// Where the picture that it shows hides what lies under it, in its own points: the least box around its
     /// pixels at least half opaque. One whose pixels are not known, or a colour, fills its box.
     virtual Rect opaqueBox() const { return {{0, 0}, getContentSize()}; }

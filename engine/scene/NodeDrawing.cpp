@@ -52,6 +52,11 @@ bool Node::containsWorldPoint(Vec2 point) const {
     return Rect{{0, 0}, getContentSize()}.contains(convertToNodeSpace(point));
 }
 
+const std::string& Node::pictureName() const {
+    static const std::string none;
+    return none;
+}
+
 bool Node::isShown() const {
     return isVisible() && (!parent_ || parent_->isShown());
 }

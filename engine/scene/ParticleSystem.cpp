@@ -83,8 +83,8 @@ void ParticleSystem::resetSystem() {
     owed_ = 0;
 }
 
-std::string ParticleSystem::pictureName() const {
-    return config_.texture && !particles_.empty() ? config_.texture->name() : "";
+const std::string& ParticleSystem::pictureName() const {
+    return config_.texture && !particles_.empty() ? config_.texture->name() : Node::pictureName();
 }
 
 void ParticleSystem::update(float seconds) {

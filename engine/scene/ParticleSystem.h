@@ -62,7 +62,7 @@ public:
     void onEnter() override { scheduleUpdate(); }
     void update(float seconds) override;
     /// Empty while no particle lives.
-    std::string pictureName() const override;
+    const std::string& pictureName() const override;
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;

@@ -29,7 +29,7 @@ public:
     void setFlipX(bool flip) { flipX_ = flip; }
     void setFlipY(bool flip) { flipY_ = flip; }
     bool isFlipX() const { return flipX_; }
-    std::string pictureName() const override { return frame_.name; }
+    const std::string& pictureName() const override { return frame_.name; }
     Rect opaqueBox() const override;
     bool hidesAt(Vec2 point) const override;
     PixelsShown pixelsShown() const override {

@@ -26,7 +26,7 @@ public:
 
     void setInsets(Insets insets) { insets_ = insets; }
     Size getPictureSize() const { return frame_.rect.size; }
-    std::string pictureName() const override { return frame_.name; }
+    const std::string& pictureName() const override { return frame_.name; }
     /// The point of the picture, in its points from its lower left, that a point of the node shows.
     Vec2 pictureAt(Vec2 point) const;
     Rect opaqueBox() const override;

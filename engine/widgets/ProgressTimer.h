@@ -18,7 +18,7 @@ public:
     /// Clamped to 0-100.
     void setPercentage(float percentage);
     void runTo(float seconds, float percentage);
-    std::string pictureName() const override { return frame_.name; }
+    const std::string& pictureName() const override { return frame_.name; }
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;

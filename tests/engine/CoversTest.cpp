@@ -12,7 +12,10 @@ using Nodes = StageTest;
 class Picture : public Node {
 public:
     explicit Picture(Size size) { setContentSize(size); }
-    std::string pictureName() const override { return "picture.png"; }
+    const std::string& pictureName() const override {
+        static const std::string name = "picture.png";
+        return name;
+    }
 };
 
 /// A file's picture drawn as rows from the top: '#' is opaque, '+' a shadow not half opaque, '.' clear.

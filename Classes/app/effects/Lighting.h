@@ -9,7 +9,7 @@ public:
 
     bool init() override;
     void update(float seconds) override;
-    std::string pictureName() const override { return texture_->name(); }
+    const std::string& pictureName() const override { return texture_->name(); }
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;
