@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -123,6 +124,20 @@ TEST_F(Sound, ADamagedFileIsSilentAndReported) {
     audio::playEffect(folder / "damaged.mp3");
     EXPECT_EQ(listen().peak, 0);
     EXPECT_THAT(missingResources(), testing::Contains(folder / "damaged.mp3"));
+}
+
+/// Samples that decode but that the device will not take: of no rate, or of a stereo frame cut in two.
+TEST_F(Sound, SamplesThatTheDeviceRefusesAreSilentAndReported) {
+    const std::unique_ptr<audio::Mixer> mixer = audio::Mixer::open(audio::Output::Loopback);
+    ASSERT_TRUE(mixer);
+    for (const auto& [name, sound] :
+         {std::pair{"no rate.au", audio::DecodedSound{{0.25F, -0.25F}, 1, 0}},
+          {"half a frame.au", audio::DecodedSound{{0.25F, -0.25F, 0.25F}, 2, kRate}}}) {
+        EXPECT_EQ(mixer->adopt(name, sound), static_cast<ALuint>(AL_NONE)) << name;
+        mixer->playEffect(1, name, 1);
+        EXPECT_THAT(mixer->render(kRate), testing::Each(0.0F)) << name;
+        EXPECT_THAT(missingResources(), testing::Contains(name));
+    }
 }
 
 TEST_F(Sound, AStereoFileCutInsideAFramePlaysItsWholeFrames) {
