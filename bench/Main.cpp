@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     add("menu", restOnMenu);
     add("menu-steps", stepMenuAtRest);
     add("stage-steps", stepStageAtRest);
+    add("pop-up-steps", stepUnderPopUp);
     add("modes-hub", restOnModesHub);
 
     Table table;

@@ -24,5 +24,7 @@ Results restOnMenu(const desktop::Options& options);
 Results restOnModesHub(const desktop::Options& options);
 /// The logic of the menu, once its opening has played.
 Results stepMenuAtRest(const desktop::Options& options);
+/// The same with the events' red packet up over the menu, its light turning behind the packet.
+Results stepUnderPopUp(const desktop::Options& options);
 
 }  // namespace bench

@@ -176,4 +176,13 @@ Results stepMenuAtRest(const desktop::Options& options) {
     return game.restingSteps();
 }
 
+Results stepUnderPopUp(const desktop::Options& options) {
+    TimedGame game(options);
+    finishGuides();
+    game.wait(std::chrono::duration<double>(kTimeToQuietMenu).count());
+    drive::listedScreens().at("events-red-packet")();
+    game.wait(std::chrono::duration<double>(kTimeToSettle).count());
+    return game.restingSteps();
+}
+
 }  // namespace bench
