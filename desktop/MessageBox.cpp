@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/core/Owned.h"
+
 namespace desktop {
 namespace {
 
@@ -17,33 +19,29 @@ constexpr double kPaper = 0.95;
 constexpr double kInk = 0.1;
 constexpr double kButton = 0.85;
 
-struct Free {
-    void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
-    void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, Free>;
+using Painter = engine::Owned<cairo_t, cairo_destroy>;
+using Surface = engine::Owned<cairo_surface_t, cairo_surface_destroy>;
+using Layout = engine::Owned<PangoLayout, g_object_unref>;
+using Font = engine::Owned<PangoFontDescription, pango_font_description_free>;
+using Window = engine::Owned<SDL_Window, SDL_DestroyWindow>;
+using Picture = engine::Owned<SDL_Surface, SDL_FreeSurface>;
 
 struct Extent {
     int width = 0;
     int height = 0;
 };
 
-Owned<PangoLayout> layOut(cairo_t* cairo, const std::string& text) {
-    Owned<PangoLayout> layout(pango_cairo_create_layout(cairo));
-    const Owned<PangoFontDescription> font(pango_font_description_from_string(kFont));
+Layout layOut(cairo_t* cairo, const std::string& text) {
+    Layout layout(pango_cairo_create_layout(cairo));
+    const Font font(pango_font_description_from_string(kFont));
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), text.c_str(), -1);
     return layout;
 }
 
 Extent extentOf(const std::string& text) {
-    const Owned<cairo_surface_t> scratch(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
-    const Owned<cairo_t> cairo(cairo_create(scratch.get()));
+    const Surface scratch(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+    const Painter cairo(cairo_create(scratch.get()));
     Extent extent;
     pango_layout_get_pixel_size(layOut(cairo.get(), text).get(), &extent.width, &extent.height);
     return extent;
@@ -73,11 +71,10 @@ void paint(cairo_t* cairo, const std::string& text, Extent box) {
 }
 
 void show(SDL_Window* window, const std::string& text, Extent box) {
-    const Owned<cairo_surface_t> picture(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.width, box.height));
-    paint(Owned<cairo_t>(cairo_create(picture.get())).get(), text, box);
+    const Surface picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.width, box.height));
+    paint(Painter(cairo_create(picture.get())).get(), text, box);
     cairo_surface_flush(picture.get());
-    const Owned<SDL_Surface> drawn(SDL_CreateRGBSurfaceWithFormatFrom(
+    const Picture drawn(SDL_CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(picture.get()), box.width, box.height, 32,
         cairo_image_surface_get_stride(picture.get()), SDL_PIXELFORMAT_RGB888));
     if (SDL_Surface* screen = SDL_GetWindowSurface(window); screen && drawn) {
@@ -106,8 +103,8 @@ void showMessageBox(const std::string& lines) {
     const Extent text = extentOf(lines);
     const Extent box{std::max(text.width, kButtonWidth) + 2 * kMargin,
                      text.height + kButtonHeight + 3 * kMargin};
-    const Owned<SDL_Window> window(SDL_CreateWindow("Kelvara", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                    box.width, box.height, 0));
+    const Window window(SDL_CreateWindow("Kelvara", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, box.width,
+                                         box.height, 0));
     if (!window) return;
     show(window.get(), lines, box);
     for (SDL_Event event; SDL_WaitEvent(&event) && !closes(event, box);) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/Owned.h"
 #include "engine/core/Sanitizers.h"
 
 namespace engine {
@@ -28,11 +29,7 @@ constexpr std::size_t kCacheBudget = std::size_t{2} << 20;
 constexpr std::string_view kNumberCharacters = "0123456789+-,./:%x ";
 constexpr int kAtlasWidth = 2048;
 
-template <auto Release>
-struct Releaser {
-    void operator()(auto* handle) const { Release(handle); }
-};
-using Layout = std::unique_ptr<PangoLayout, Releaser<g_object_unref>>;
+using Layout = Owned<PangoLayout, g_object_unref>;
 
 int toPango(float points) {
     return pango_units_from_double(points);
@@ -58,7 +55,7 @@ PangoContext* sharedContext() {
 }
 
 void setText(PangoLayout* layout, const std::string& text) {
-    const std::unique_ptr<char, Releaser<g_free>> valid(g_utf8_make_valid(text.c_str(), -1));
+    const Owned<char, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
     pango_layout_set_text(layout, valid.get(), -1);
 }
 
@@ -74,7 +71,7 @@ void lightenChinese(PangoAttrList* attributes, const char* text) {
 }
 
 void setFont(PangoLayout* layout, float size) {
-    const std::unique_ptr<PangoAttrList, Releaser<pango_attr_list_unref>> attributes(pango_attr_list_new());
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_family_new(kTypefaces));
     pango_attr_list_insert(attributes.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD));
     pango_attr_list_insert(attributes.get(), pango_attr_size_new_absolute(toPango(size)));
@@ -174,8 +171,8 @@ void paint(cairo_t* pen, PangoLayout* layout, const TextBlock& block, Ink ink) {
     cairo_new_path(pen);
 }
 
-using Surface = std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_destroy>>;
-using Painter = std::unique_ptr<cairo_t, Releaser<cairo_destroy>>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Painter = Owned<cairo_t, cairo_destroy>;
 
 Image blankImage(glm::ivec2 size) {
     return {size.x, size.y, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
