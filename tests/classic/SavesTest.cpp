@@ -3,6 +3,7 @@
 #include "app/text/LanguageUtil.h"
 #include "classic/board/ClassicsScore.h"
 #include "classic/board/Scoring.h"
+#include "classic/saves/ClassicsFile.h"
 #include "classic/saves/SaveRecord.h"
 #include "classic/states/LifeLayer.h"
 #include "classic/states/SettleAccountsLayer.h"
@@ -221,6 +222,18 @@ TEST_F(ClassicSaves, TheSaveOfAnEarlierVersionMovesIntoTheFirstSlotOnce) {
         EXPECT_EQ(hub().stageIndex, 3);
         EXPECT_EQ(hub().getHammerPrice(), 8);
     });
+}
+
+TEST_F(ClassicSaves, AnOldBestScoreThatDoesNotReadIsKeptBeforeItIsWrittenOver) {
+    for (const std::string lying : {"", "OTAwMA", "not a score"}) {
+        saves.write("hiscore.txt", lying);
+        withoutGame([] { ClassicsFile::saveOldBestScore(6000); });
+        EXPECT_EQ(saves.read("hiscore.txt"), "NjAwMA==");
+        EXPECT_EQ(saves.read("hiscore.txt.corrupt"), lying);
+        std::filesystem::remove(saves / "hiscore.txt.corrupt");
+    }
+    withoutGame([] { ClassicsFile::saveOldBestScore(7000); });
+    EXPECT_FALSE(saves.has("hiscore.txt.corrupt")) << "a score that reads is no loss";
 }
 
 TEST_F(ClassicSaves, TheOldSaveMovesOnlyIntoASlotWithNoGameAndLowersNoBestScore) {

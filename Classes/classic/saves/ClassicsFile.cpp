@@ -59,19 +59,26 @@ bool isOldData(ClassicsData& slot) {
     return false;
 }
 
-int readOldBestScore() {
+/// The best score in the file of earlier versions, if there is one that reads; one that does not is kept aside
+/// as it is before anything writes over it.
+std::optional<int> storedOldBestScore() {
     const std::string path = files::writable(kOldBestScoreFile);
     const auto text = files::read(path);
-    if (!text) return kOldDefaultBestScore;
+    if (!text) return std::nullopt;
     const std::string digits = Base64ParseData(*text);
     int best = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), best);
     const bool whole = error == std::errc{} && end == digits.data() + digits.size();
     if (!whole || Base64SaveData(digits) != *text) {
         files::keepBeforeReplacing(path);
-        return kOldDefaultBestScore;
+        return std::nullopt;
     }
-    return reachableBestScore(best);
+    return best;
+}
+
+int readOldBestScore() {
+    const std::optional<int> best = storedOldBestScore();
+    return best ? reachableBestScore(*best) : kOldDefaultBestScore;
 }
 
 /// With the counters that earlier versions kept in the settings.
@@ -154,6 +161,8 @@ void ClassicsFile::emptyOldSave(int eventSubMode) {
 }
 
 void ClassicsFile::saveOldBestScore(int best) {
+    // Read first, so that a file that does not parse is kept before it is written over.
+    storedOldBestScore();
     files::replace(files::writable(kOldBestScoreFile), Base64SaveData(std::to_string(best)));
 }
 
