@@ -309,8 +309,8 @@ struct CoverWatch::Weighing {
         remember(verdict.across, pictures);
         // Witnesses that stay where they are keep the finding through the steps of a motion.
         std::vector<const Drawing::Over*> settledFirst = pictures;
-        std::ranges::stable_partition(settledFirst,
-                                      [](const Drawing::Over* picture) { return !picture->passing; });
+        std::stable_partition(settledFirst.begin(), settledFirst.end(),
+                              [](const Drawing::Over* picture) { return !picture->passing; });
         std::vector<const Drawing::Over*> witnesses;
         verdict.lainAcross = Drawing::isLainAcross(control, settledFirst, witnesses);
         remember(verdict.witnesses, witnesses);
