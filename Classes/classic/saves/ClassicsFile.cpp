@@ -59,8 +59,8 @@ bool isOldData(ClassicsData& slot) {
     return false;
 }
 
-/// The best score in the file of earlier versions, if there is one that reads; one that does not is kept aside
-/// as it is before anything writes over it.
+/// The best score in the file of earlier versions, if there is one that reads; one that does not is kept
+/// aside as it is before anything writes over it.
 std::optional<int> storedOldBestScore() {
     const std::string path = files::writable(kOldBestScoreFile);
     const auto text = files::read(path);
