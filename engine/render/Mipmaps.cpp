@@ -1,21 +1,36 @@
 #include "engine/render/Mipmaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kCorners = 4;
 
-/// The mean of the four corners of one pixel, channel by channel, rounded.
+std::uint32_t pixelAt(const std::uint8_t* at) {
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, at, sizeof pixel);
+    return pixel;
+}
+
+/// The mean of the four corners of one pixel, channel by channel, rounded: a pixel at a time, its four
+/// channels summed apart in two pairs of 16-bit lanes, which hold the sums of four with room to spare.
 void average(const std::uint8_t* top, const std::uint8_t* topRight, const std::uint8_t* bottom,
              const std::uint8_t* bottomRight, std::uint8_t* out) {
-    for (int channel = 0; channel < kChannels; ++channel) {
-        const int sum = top[channel] + topRight[channel] + bottom[channel] + bottomRight[channel];
-        out[channel] = static_cast<std::uint8_t>((sum + kCorners / 2) / kCorners);
+    constexpr std::uint32_t kEveryOther = 0x00FF00FF;
+    constexpr std::uint32_t kHalfOfFour = 0x00020002;
+    const std::array corners{pixelAt(top), pixelAt(topRight), pixelAt(bottom), pixelAt(bottomRight)};
+    std::uint32_t even = kHalfOfFour;
+    std::uint32_t odd = kHalfOfFour;
+    for (const std::uint32_t corner : corners) {
+        even += corner & kEveryOther;
+        odd += (corner >> 8) & kEveryOther;
     }
+    const std::uint32_t mean = ((even >> 2) & kEveryOther) | (((odd >> 2) & kEveryOther) << 8);
+    std::memcpy(out, &mean, sizeof mean);
 }
 
 }  // namespace

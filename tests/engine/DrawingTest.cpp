@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <random>
+
 #include "engine/render/Mipmaps.h"
 #include "tests/engine/StageTest.h"
 #include "tests/support/TempFolder.h"
@@ -131,6 +133,30 @@ TEST(Mipmaps, EachLevelHalvesTheOneAboveDownToOnePixel) {
     EXPECT_EQ(std::pair(levels[1].width, levels[1].height), std::pair(1, 1));
     EXPECT_EQ(levels[1].pixels, (std::vector<std::uint8_t>{217, 217, 217, 217}));
     EXPECT_TRUE(smallerLevels(levels[1]).empty());
+}
+
+TEST(Mipmaps, EachChannelIsTheRoundedMeanOfItsOwnFour) {
+    std::mt19937 random(7);
+    Image picture{6, 4, std::vector<std::uint8_t>(6 * 4 * 4)};
+    for (std::uint8_t& channel : picture.pixels) channel = static_cast<std::uint8_t>(random());
+    // The ends of a channel's range, where a sum that spilt into its neighbour would show.
+    std::fill_n(picture.pixels.begin(), 8, 255);
+    std::fill_n(picture.pixels.begin() + 24, 8, 255);
+    const Image half = smallerLevels(picture).front();
+    ASSERT_EQ(std::pair(half.width, half.height), std::pair(3, 2));
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto at = [&](int column, int row) {
+                    return picture.pixels[4 * (row * 6 + column) + channel];
+                };
+                const int sum =
+                    at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+                EXPECT_EQ(half.pixels[4 * (y * 3 + x) + channel], (sum + 2) / 4)
+                    << x << ", " << y << " #" << channel;
+            }
+        }
+    }
 }
 
 TEST(Mipmaps, APictureOnePixelWideAveragesDownItsColumnAlone) {
