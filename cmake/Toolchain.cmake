@@ -29,6 +29,11 @@ endif()
 # the sources' paths relative to it. Without the sloppiness no file compiled with a precompiled header is
 # cached; the headers are named as includes (<app/Prelude.h>), so that the one that CMake writes around them
 # holds no absolute path.
+# Clang stamps a precompiled header with the time it was made, and a file compiled with it then matches no
+# other build's.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER
