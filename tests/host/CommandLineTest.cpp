@@ -318,9 +318,11 @@ Program::Environment onDisplay(const XServer& display, const TempFolder& runtime
 /// may take many seconds to put up its first window.
 template <class Condition>
 bool eventually(Condition holds) {
-    for (int tries = 0; tries < 1200; ++tries) {
+    constexpr auto kPatience = std::chrono::minutes(1);
+    constexpr auto kBetweenLooks = std::chrono::milliseconds(50);
+    for (auto waited = std::chrono::milliseconds(0); waited < kPatience; waited += kBetweenLooks) {
         if (holds()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(kBetweenLooks);
     }
     return false;
 }

@@ -40,7 +40,9 @@ struct Pipe {
 }  // namespace
 
 std::optional<std::string> Program::Stream::readLine() {
-    std::array<char, 65536> chunk{};
+    // As much as a pipe holds at once.
+    constexpr std::size_t kPipeBytes = 65536;
+    std::array<char, kPipeBytes> chunk{};
     for (std::size_t searched = 0;;) {
         if (const std::size_t newline = read_.find('\n', searched); newline != std::string::npos) {
             std::string line = read_.substr(0, newline);
