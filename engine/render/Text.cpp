@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -333,6 +334,78 @@ bool isNumber(std::string_view text) {
     });
 }
 
+/// Numbers are set from each character's advance and the kerning of each pair that follows it, learnt from
+/// the font as they are first met at each font size: a counter that changes at every frame is then measured
+/// without laying it out. The fonts kern pairs and nothing else among these characters, so the sum is the
+/// width that a layout of the whole number gives, to the Pango unit.
+class NumberWidths {
+public:
+    /// Null where the number would not stand on one line at its own size, or for any other text.
+    std::optional<Size> measure(const TextBlock& block) {
+        if (!isNumber(block.text) || block.box.width > 0) return std::nullopt;
+        AtSize& known = sizes_[std::max(block.fontSize, 1.0F)];
+        int width = 0;
+        int height = 0;
+        for (std::size_t at = 0; at < block.text.size(); ++at) {
+            const std::size_t character = kNumberCharacters.find(block.text[at]);
+            width += known.alone(character, block.fontSize).width;
+            height = std::max(height, known.alone(character, block.fontSize).height);
+            if (at + 1 < block.text.size())
+                width += known.kerning(character, kNumberCharacters.find(block.text[at + 1]), block.fontSize);
+        }
+        const Size text{fromPango(width), fromPango(height)};
+        // A number wider than it may be is set smaller, which only its layout tells.
+        if (block.maxWidth > 0 && text.width > block.maxWidth) return std::nullopt;
+        return Size{text.width, block.box.height > 0 ? block.box.height : text.height};
+    }
+
+private:
+    static constexpr std::size_t kCharacters = kNumberCharacters.size();
+    static constexpr int kUnknown = std::numeric_limits<int>::min();
+
+    /// A line box in Pango units.
+    struct Extent {
+        int width = kUnknown;
+        int height = 0;
+    };
+
+    static Extent extentOf(std::string text, float fontSize) {
+        PangoRectangle box;
+        pango_layout_get_extents(layOut({std::move(text), fontSize}).get(), nullptr, &box);
+        return {box.width, box.height};
+    }
+
+    struct AtSize {
+        std::array<Extent, kCharacters> alones;
+        std::array<int, kCharacters* kCharacters> kernings = filled(kUnknown);
+
+        const Extent& alone(std::size_t character, float fontSize) {
+            Extent& extent = alones[character];
+            if (extent.width == kUnknown)
+                extent = extentOf(std::string(1, kNumberCharacters[character]), fontSize);
+            return extent;
+        }
+
+        int kerning(std::size_t first, std::size_t second, float fontSize) {
+            int& kerning = kernings[first * kCharacters + second];
+            if (kerning == kUnknown) {
+                const std::string pair{kNumberCharacters[first], kNumberCharacters[second]};
+                kerning = extentOf(pair, fontSize).width - alone(first, fontSize).width -
+                          alone(second, fontSize).width;
+            }
+            return kerning;
+        }
+    };
+
+    static std::array<int, kCharacters * kCharacters> filled(int value) {
+        std::array<int, kCharacters * kCharacters> all;
+        all.fill(value);
+        return all;
+    }
+
+    std::unordered_map<float, AtSize> sizes_;
+};
+
 /// Scores and prices come up again and again, so recent results are kept.
 template <class Result>
 class Recent {
@@ -363,6 +436,13 @@ private:
 }  // namespace
 
 Size measureText(const TextBlock& block) {
+    static NumberWidths numbers;
+    if (block.text.empty()) return block.box;
+    if (const std::optional<Size> number = numbers.measure(block)) return *number;
+    return measureByLayout(block);
+}
+
+Size measureByLayout(const TextBlock& block) {
     static Recent<Size> sizes;
     if (block.text.empty()) return block.box;
     return sizes.get(block, 1, [&] { return sizeOf(layOut(block).get(), block); });

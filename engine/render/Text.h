@@ -42,6 +42,8 @@ struct TextPicture {
 };
 
 Size measureText(const TextBlock& block);
+/// The same, from a layout of the whole text, as any text but a number is measured.
+Size measureByLayout(const TextBlock& block);
 /// A picture of the whole text.
 TextPicture rasterizeText(const TextBlock& block, float pixelsPerPoint);
 /// A number, put together from the pictures of its characters, which are made once for each size, outline

@@ -308,6 +308,25 @@ TEST_F(Drawing, ALabelKnowsItsSizeAndWrapsOrShrinksToFit) {
     EXPECT_NEAR(label->width(), 43, 2);
 }
 
+TEST_F(Drawing, ANumberIsAsWideAsItsLayoutThoughItIsNotLaidOut) {
+    constexpr std::string_view kCharacters = "0123456789+-,./:%x ";
+    std::mt19937 random(29);
+    const auto pick = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    constexpr std::array kFontSizes{9.5F, 12.5F, 17.0F, 24.0F, 33.0F};
+    for (int sample = 0; sample < 800; ++sample) {
+        TextBlock block{.fontSize = kFontSizes.at(pick(0, static_cast<int>(kFontSizes.size()) - 1))};
+        for (int length = pick(1, 9); length > 0; --length)
+            block.text += kCharacters[pick(0, static_cast<int>(kCharacters.size()) - 1)];
+        // Now and then too wide for its room, which the layout shrinks, or in a box of its own height.
+        if (pick(0, 3) == 0) block.maxWidth = static_cast<float>(pick(10, 120));
+        if (pick(0, 3) == 0) block.box.height = static_cast<float>(pick(10, 60));
+        const Size counted = measureText(block);
+        const Size laidOut = measureByLayout(block);
+        ASSERT_EQ(counted.width, laidOut.width) << '"' << block.text << "\" at " << block.fontSize;
+        ASSERT_EQ(counted.height, laidOut.height) << '"' << block.text << "\" at " << block.fontSize;
+    }
+}
+
 TEST_F(Drawing, AParticleFileSetsTheEmitterUpWithAPictureBesideIt) {
     folder.write("puff.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
