@@ -5,6 +5,7 @@
 #include "classic/board/Scoring.h"
 #include "stage/play/EndlessLayer.h"
 #include "stage/popups/ResultLayer.h"
+#include "stage/rules/StageBoard.h"
 
 namespace {
 
@@ -74,10 +75,14 @@ void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
     }
 }
 
-void EndlessLayer::preloadCheerAndResultPictures() {
+/// The pictures that play comes to show only as it goes on: the cheers, the result and the danger lines.
+void EndlessLayer::preloadPicturesOfPlay() {
     std::vector<std::string_view> pictures{kClearCheer, kAwesomeCheer, kCoolCheer, kGoodCheer};
     std::ranges::copy(ResultLayer::pictures(), std::back_inserter(pictures));
-    cheerAndResultPictures_ = ResourcePath::preloadImages(pictures);
+    std::vector<std::string> lines;
+    for (int level = 0; level < stage::kDangerLevels; ++level) lines.push_back(dangerLinePicture(level));
+    std::ranges::copy(lines, std::back_inserter(pictures));
+    picturesOfPlay_ = ResourcePath::preloadImages(pictures);
 }
 
 void EndlessLayer::showCheer(std::string_view picture, Vec2 place, float scale, float delay,

@@ -39,7 +39,7 @@ void EndlessLayer::addScenery() {
         if (burst) bursts_.push_back(add(burst, {0, 0}, kEffectsZ));
     }
     effectNode_ = add(Node::create(), {0, 0}, kEffectsZ);
-    preloadCheerAndResultPictures();
+    preloadPicturesOfPlay();
 }
 
 void EndlessLayer::onEnter() {

@@ -116,9 +116,10 @@ private:
     void showUI();
     void updateHud();
     void updateDeadLine();
+    static std::string dangerLinePicture(int level);
 
     void removeNotes();
-    void preloadCheerAndResultPictures();
+    void preloadPicturesOfPlay();
     void showCheer(std::string_view picture, Vec2 place, float scale, float delay, const Action& exit);
     void applaud();
 
@@ -155,8 +156,9 @@ private:
     /// Holds the cheers and the floating scores.
     Node* effectNode_ = nullptr;
     Sprite* flash_ = nullptr;
-    /// The cheers' and the result's, decoded from the start, so that neither waits for its pictures.
-    textures::Preloaded cheerAndResultPictures_;
+    /// The cheers', the result's and the danger lines' pictures, decoded from the start, so that no step
+    /// waits for them.
+    textures::Preloaded picturesOfPlay_;
     std::vector<ParticleBlockExplosion*> bursts_;
     std::size_t nextBurst_ = 0;
 

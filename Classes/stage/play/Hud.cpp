@@ -90,8 +90,12 @@ void EndlessLayer::clearDeadLine() {
 void EndlessLayer::updateDeadLine() {
     for (int col = model_->stageInfo().firstColumn(); Sprite * line : dangerLines_) {
         const int level = model_->numOfColumnStars(col++);
-        line->setPicture(ResourcePath::makeImagePath(fmt::format("endLess/line_{}.png", level)));
+        line->setPicture(ResourcePath::makeImagePath(dangerLinePicture(level)));
     }
+}
+
+std::string EndlessLayer::dangerLinePicture(int level) {
+    return fmt::format("endLess/line_{}.png", level);
 }
 
 void EndlessLayer::updateHud() {

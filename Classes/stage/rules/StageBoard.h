@@ -71,5 +71,6 @@ void applyMoves(Board& board, const Moves& moves);
 
 /// 0 for a low column, 1 from half the height limit, 2 within two stars of it.
 int dangerLevel(const Board& board, const STAGE_INFO& info, int col);
+inline constexpr int kDangerLevels = 3;
 
 }  // namespace stage
