@@ -65,6 +65,24 @@ bool SpriteFrame::hidesAt(Vec2 point) const {
                                    static_cast<int>(std::floor((rect.maxY() - y) * scale)));
 }
 
+Rect SpriteFrame::solidPart() const {
+    const Rect all{{0, 0}, rect.size};
+    if (!texture || !texture->mask().isKnown()) return all;
+    const PixelBox solid = texture->mask().solidWithin(pixels());
+    if (solid.isEmpty()) return {};
+    // The points whose pixels `hidesAt` reads inside it, a little in from its edges so that no rounding
+    // takes one across, and short of the far edges that it reads nearer in.
+    const float scale = director().getContentScaleFactor();
+    constexpr float kMargin = 1e-3F;
+    const float halfAPixel = 0.5F / scale;
+    const Rect inside{static_cast<float>(solid.x) / scale - rect.minX() + kMargin,
+                      rect.maxY() - static_cast<float>(solid.maxY()) / scale + kMargin,
+                      static_cast<float>(solid.width) / scale - 2 * kMargin,
+                      static_cast<float>(solid.height) / scale - 2 * kMargin};
+    const Rect read{{0, halfAPixel}, {rect.size.width - halfAPixel, rect.size.height - halfAPixel}};
+    return inside.intersection(read);
+}
+
 PixelBox SpriteFrame::pixels() const {
     const float scale = director().getContentScaleFactor();
     return {static_cast<int>(std::lround(rect.minX() * scale)),

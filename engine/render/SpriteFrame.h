@@ -26,6 +26,9 @@ struct SpriteFrame {
     /// Whether the pixel that the point shows, in points from the frame's lower left, hides what lies
     /// under it. Any point of a frame whose pixels are unknown hides; beyond its edges none does.
     bool hidesAt(Vec2 point) const;
+    /// A box, in points from the frame's lower left, at every point of which `hidesAt` holds; empty if
+    /// the frame has none.
+    Rect solidPart() const;
 
 private:
     /// Its pixels, counted from the texture's top left.

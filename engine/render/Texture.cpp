@@ -108,6 +108,11 @@ constexpr int kBitsInAWord = 64;
 /// A pixel at least this opaque hides what lies under it.
 constexpr std::uint8_t kHidingAlpha = 128;
 
+/// The bits of a word from `low` up to `high`.
+std::uint64_t bitsBetween(int low, int high) {
+    return high - low == kBitsInAWord ? ~std::uint64_t{0} : ((std::uint64_t{1} << (high - low)) - 1) << low;
+}
+
 }  // namespace
 
 OpaqueMask::OpaqueMask(const Image& image)
@@ -139,9 +144,7 @@ std::pair<int, int> OpaqueMask::firstAndLastInRow(int row, int from, int to) con
     const auto wordAt = [&](int word) {
         const int low = std::max(from - word * kBitsInAWord, 0);
         const int high = std::min(to - word * kBitsInAWord, kBitsInAWord);
-        const std::uint64_t kept =
-            high - low == kBitsInAWord ? ~std::uint64_t{0} : ((std::uint64_t{1} << (high - low)) - 1) << low;
-        return words[word] & kept;
+        return words[word] & bitsBetween(low, high);
     };
     int first = to;
     for (int word = from / kBitsInAWord; word * kBitsInAWord < to; ++word) {
@@ -158,6 +161,22 @@ std::pair<int, int> OpaqueMask::firstAndLastInRow(int row, int from, int to) con
 }
 
 PixelBox OpaqueMask::boundsWithin(const PixelBox& part) const {
+    return partOf(part).bounds;
+}
+
+PixelBox OpaqueMask::solidWithin(const PixelBox& part) const {
+    Part& known = partOf(part);
+    if (!known.solid) known.solid = findSolid(known.bounds);
+    return *known.solid;
+}
+
+OpaqueMask::Part& OpaqueMask::partOf(const PixelBox& part) const {
+    const auto known = std::ranges::find(parts_, part, &Part::part);
+    if (known != parts_.end()) return *known;
+    return parts_.emplace_back(Part{part, findBounds(part), std::nullopt});
+}
+
+PixelBox OpaqueMask::findBounds(const PixelBox& part) const {
     const PixelBox inside = part.intersection({0, 0, width_, height_});
     if (inside.isEmpty()) return {};
     int left = inside.maxX();
@@ -174,6 +193,40 @@ PixelBox OpaqueMask::boundsWithin(const PixelBox& part) const {
     }
     if (right <= left) return {};
     return {left, top, right - left, bottom - top};
+}
+
+PixelBox OpaqueMask::findSolid(const PixelBox& bounds) const {
+    const auto inset = [&](int by) {
+        return PixelBox{bounds.x + by, bounds.y + by, bounds.width - 2 * by, bounds.height - 2 * by};
+    };
+    // The least inset that leaves only hiding pixels, if the shape is as convex as a panel; whatever the
+    // shape, only a box that was seen to be solid is kept.
+    int low = 0;
+    int high = (std::min(bounds.width, bounds.height) + 1) / 2;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (allHide(inset(middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    const PixelBox solid = bounds.isEmpty() ? PixelBox{} : inset(low);
+    return allHide(solid) ? solid : PixelBox{};
+}
+
+bool OpaqueMask::allHide(const PixelBox& box) const {
+    if (box.isEmpty()) return false;
+    for (int row = box.y; row < box.maxY(); ++row) {
+        const std::uint64_t* const words = &bits_[static_cast<std::size_t>(row) * wordsInARow_];
+        for (int word = box.x / kBitsInAWord; word * kBitsInAWord < box.maxX(); ++word) {
+            const std::uint64_t wanted =
+                bitsBetween(std::max(box.x - word * kBitsInAWord, 0),
+                            std::min(box.maxX() - word * kBitsInAWord, kBitsInAWord));
+            if ((words[word] & wanted) != wanted) return false;
+        }
+    }
+    return true;
 }
 
 Texture::Texture(Image image, std::string name, std::vector<Image> smaller, OpaqueMask mask)

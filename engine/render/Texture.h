@@ -31,15 +31,31 @@ public:
     /// as drawing repeats the edge.
     bool hidesAt(int column, int row) const;
     /// The least box holding the pixels of `part` that hide, both counted from the top left; empty if none.
+    /// Each is found once for each part, for the game thread, since every sprite of it asks.
     PixelBox boundsWithin(const PixelBox& part) const;
+    /// A box within `part` all of whose pixels hide: those bounds drawn in evenly on every side until none
+    /// is left that does not, as a panel's rounded corners are left out. Empty if there is none.
+    PixelBox solidWithin(const PixelBox& part) const;
 
 private:
+    /// What is known of a part.
+    struct Part {
+        PixelBox part;
+        PixelBox bounds;
+        std::optional<PixelBox> solid;
+    };
+
+    Part& partOf(const PixelBox& part) const;
+    PixelBox findBounds(const PixelBox& part) const;
+    PixelBox findSolid(const PixelBox& bounds) const;
     std::pair<int, int> firstAndLastInRow(int row, int from, int to) const;
+    bool allHide(const PixelBox& box) const;
 
     int width_ = 0;
     int height_ = 0;
     int wordsInARow_ = 0;
     std::vector<std::uint64_t> bits_;
+    mutable std::vector<Part> parts_;
 };
 
 /// A picture that can be drawn. Its pixels move to the graphics device when it is first drawn.

@@ -73,6 +73,9 @@ struct Drawing {
         Node::PixelsShown pixels;
         /// Where it stands while it moves, which the next step will change.
         bool passing = false;
+        /// Where it surely hides, in the world (`Node::solidBox`): known only of a picture that nothing
+        /// may cut off and that is not turned.
+        Rect solid;
 
         bool hidesAt(Vec2 point) const {
             return box.contains(point) && picture->hidesAt(fromWorld(point)) &&
@@ -159,16 +162,48 @@ struct Drawing {
         return box.within(picture.box) && !picture.hidesAt(box.center());
     }
 
-    /// Whether the pictures together hide more than the share of the box, on the points half a point in
-    /// from its corner and a point apart, as many as a picture there has pixels to a point, or fewer. If
-    /// they do, `hiding` are those of them that hide the points counted.
+    /// The points of a box that are weighed: half a point in from its corner and a point apart.
+    struct Samples {
+        /// Those along one axis, counted from the corner.
+        struct Span {
+            int first;
+            int last;
+            int count() const { return std::max(last - first + 1, 0); }
+        };
+
+        explicit Samples(const Rect& box) : box(box) {}
+
+        int count() const { return along(box.size.width) * along(box.size.height); }
+        float x(int column) const { return box.minX() + 0.5F + static_cast<float>(column); }
+        float y(int row) const { return box.minY() + 0.5F + static_cast<float>(row); }
+        /// Those that lie from `from` to `to`.
+        Span columns(float from, float to) const { return spanOf(box.minX(), box.size.width, from, to); }
+        Span rows(float from, float to) const { return spanOf(box.minY(), box.size.height, from, to); }
+        /// How many lie inside the rectangle, a little in from its edges.
+        int countWithin(const Rect& inner) const {
+            constexpr float kMargin = 0.01F;
+            if (inner.size.width <= 2 * kMargin || inner.size.height <= 2 * kMargin) return 0;
+            return columns(inner.minX() + kMargin, inner.maxX() - kMargin).count() *
+                   rows(inner.minY() + kMargin, inner.maxY() - kMargin).count();
+        }
+
+        const Rect& box;
+
+    private:
+        static int along(float length) { return std::max(static_cast<int>(std::ceil(length - 0.5F)), 0); }
+        static Span spanOf(float start, float length, float from, float to) {
+            return {std::max(static_cast<int>(std::ceil(from - start - 0.5F)), 0),
+                    std::min(static_cast<int>(std::floor(to - start - 0.5F)), along(length) - 1)};
+        }
+    };
+
+    /// Whether the pictures together hide more than the share of the box, on its points weighed, as many
+    /// as a picture there has pixels to a point, or fewer. If they do, `hiding` are those of them that hide
+    /// the points counted.
     static bool hideMoreThan(std::span<const Over* const> pictures, const Rect& box, float share,
                              std::vector<const Over*>& hiding) {
-        const auto samplesAlong = [](float length) {
-            return std::max(static_cast<int>(std::ceil(length - 0.5F)), 0);
-        };
-        const int most = static_cast<int>(
-            share * static_cast<float>(samplesAlong(box.size.width) * samplesAlong(box.size.height)));
+        const Samples samples(box);
+        const int most = static_cast<int>(share * static_cast<float>(samples.count()));
         std::optional<Rect> reach;
         float couldHide = 0;
         for (const Over* picture : pictures) {
@@ -178,15 +213,20 @@ struct Drawing {
             couldHide += (both.size.width + 1) * (both.size.height + 1);
         }
         if (!reach || couldHide <= static_cast<float>(most)) return false;
-        const auto firstIn = [](float from, float within) {
-            return from + 0.5F + std::max(std::ceil(within - from - 0.5F), 0.0F);
-        };
+        // Where one of them is seen to hide enough without looking point by point, as a panel over a text.
+        for (const Over* picture : pictures) {
+            if (samples.countWithin(picture->solid) <= most) continue;
+            if (std::ranges::find(hiding, picture) == hiding.end()) hiding.push_back(picture);
+            return true;
+        }
+        const Samples::Span rows = samples.rows(reach->minY(), reach->maxY());
+        const Samples::Span columns = samples.columns(reach->minX(), reach->maxX());
         int hidden = 0;
-        for (float y = firstIn(box.minY(), reach->minY()); y <= reach->maxY() && y < box.maxY(); ++y) {
-            for (float x = firstIn(box.minX(), reach->minX()); x <= reach->maxX() && x < box.maxX(); ++x) {
-                const auto hider = std::ranges::find_if(pictures, [&](const Over* picture) {
-                    return picture->hidesAt({x, y});
-                });
+        for (int row = rows.first; row <= rows.last; ++row) {
+            for (int column = columns.first; column <= columns.last; ++column) {
+                const Vec2 point{samples.x(column), samples.y(row)};
+                const auto hider = std::ranges::find_if(
+                    pictures, [&](const Over* picture) { return picture->hidesAt(point); });
                 if (hider == pictures.end()) continue;
                 if (std::ranges::find(hiding, *hider) == hiding.end()) hiding.push_back(*hider);
                 if (++hidden > most) return true;
@@ -200,7 +240,16 @@ struct Drawing {
 /// Gathers the controls and, from the first cover on, the pictures that hide what is under them.
 class Gathering : public Visitor {
 public:
+    bool visits(const Node& node) const override {
+        // Before the first cover, what holds no control and no cover has nothing to weigh.
+        return covers_ > 0 || !within_.empty() || node.holdsControlsOrCovers();
+    }
+
     bool enter(Node& node, Place& place) override {
+        // As the pens carry it down: a node's opacity reaches its children only where it cascades.
+        const float outer = alphas_.empty() ? 1.0F : alphas_.back().forChildren;
+        const float own = outer * static_cast<float>(node.getOpacity()) / kOpaque;
+        alphas_.push_back({own, node.isCascadeOpacity() ? own : 1.0F});
         if (node.clipsChildren()) drawing.clips.push_back({&node, place.transform, node.clipShape()});
         const bool isControl = node.isControl();
         if (isControl) {
@@ -215,13 +264,16 @@ public:
         if (controlEntered_.back()) drawing.controls[within_.back()].coversBefore = covers_;
         covers_ += node.coversMenus();
         if (node.coversMenus() && place.clipped) drawing.holes.push_back({&node, covers_});
-        const bool showsText = !within_.empty() && !node.shownText().empty();
+        // What is drawn wholly transparent shows nothing of a control: nothing of it can be cut.
+        const bool inSight = alphas_.back().own > 0;
+        const bool showsText = inSight && !within_.empty() && !node.shownText().empty();
+        const bool showsPicture = inSight && !within_.empty() && !node.pictureName().empty();
         const bool mayHide = covers_ > 0;
-        if (!showsText && !mayHide && (within_.empty() || node.pictureName().empty())) return;
+        if (!showsText && !showsPicture && !mayHide) return;
         const Rect own{{0, 0}, node.getContentSize()};
         const Rect opaque = node.opaqueBox();
         if (opaque.size.width <= 0 || opaque.size.height <= 0) return;
-        if (!within_.empty() && (showsText || !node.pictureName().empty()))
+        if (showsText || showsPicture)
             addToControls(place.transform(opaque), place.atRest(opaque), showsText);
         if (mayHide && covering::hidesWhatIsUnder(node, place.transform(own))) addOver(node, place, opaque);
     }
@@ -229,6 +281,7 @@ public:
     void leave(Node& /*node*/, const Place& /*place*/) override {
         if (controlEntered_.back()) within_.pop_back();
         controlEntered_.pop_back();
+        alphas_.pop_back();
     }
 
     Drawing drawing;
@@ -251,18 +304,32 @@ private:
         const Size size = node.getContentSize();
         const Node::PixelsShown pixels = node.pixelsShown();
         const bool moves = atRest != now;
-        drawing.over.push_back(
-            {&node, now, place.transform.inverse(), covers_, place.clipped, size, pixels, moves});
+        const Rect solid = place.clipped ? Rect{} : node.solidBox();
+        drawing.over.push_back({&node, now, place.transform.inverse(), covers_, place.clipped, size, pixels,
+                                moves, solidIn(place.transform, solid)});
         if (!moves) return;
-        drawing.over.push_back({&node, atRest, place.atRest.inverse(), covers_, place.clipped, size, pixels});
+        drawing.over.push_back({&node, atRest, place.atRest.inverse(), covers_, place.clipped, size, pixels,
+                                false, solidIn(place.atRest, solid)});
         // What has slid off the screen has gone, though it moves on.
         const Rect onScreen = now.intersection({visibleOrigin(), visibleSize()});
         drawing.moving = drawing.moving || (onScreen.size.width > 0 && onScreen.size.height > 0);
     }
 
+    /// Where a picture's own solid box lies in the world, if it is not turned: then it is a rectangle
+    /// there too.
+    static Rect solidIn(const Affine& transform, const Rect& solid) {
+        const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+        return upright && solid.size.width > 0 && solid.size.height > 0 ? transform(solid) : Rect{};
+    }
+
     /// The controls that the node being looked at lies within, itself included.
     std::vector<std::size_t> within_;
     std::vector<bool> controlEntered_;
+    struct Alphas {
+        float own;
+        float forChildren;
+    };
+    std::vector<Alphas> alphas_;
     int covers_ = 0;
 };
 
@@ -335,6 +402,9 @@ struct CoverWatch::Weighing {
 
     static void remember(std::vector<Drawing::Over>& kept,
                          const std::vector<const Drawing::Over*>& pictures) {
+        // Under a pop-up at rest they are those it holds, which it need not copy again.
+        const auto same = [](const Drawing::Over& was, const Drawing::Over* is) { return was == *is; };
+        if (std::ranges::equal(kept, pictures, same)) return;
         kept.clear();
         for (const Drawing::Over* picture : pictures) kept.push_back(*picture);
     }

@@ -34,6 +34,7 @@ Label* Label::create(Words text, const Words& font, float fontSize, Size box, HA
 
 Label::Label(Words text, const Words& font, float fontSize)
     : block_{.text = std::move(text), .fontSize = fontSize}, font_(font) {
+    setShowsWords();
     setAnchorPoint(anchor::kCenter);
 }
 
@@ -111,6 +112,7 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
 
 DigitLabel::DigitLabel(Words text, const std::string& path, Size cell, char first)
     : strip_(SpriteFrame::whole(textures::require(path))), cell_(cell), first_(first) {
+    setShowsWords();
     setString(std::move(text));
 }
 

@@ -37,6 +37,7 @@ void Node::addChild(Node* child, int z) {
     if (!child) return;
     child->removeFromParent(false);
     child->parent_ = this;
+    countControlsAndCovers(child->controlsAndCovers_);
     child->z_ = z;
     insertChild(child);
     if (running_) child->enter();
@@ -56,6 +57,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     // The exit hook may have removed the child already.
     if (child->parent_ != this) return;
+    countControlsAndCovers(-child->controlsAndCovers_);
     child->parent_ = nullptr;
     children_.erase(std::ranges::find(children_, child, &Ref<Node>::get));
 }
@@ -103,7 +105,24 @@ void Node::enter() {
 void Node::setCoversMenus(bool covers) {
     if (running_ && covers != coversMenus_)
         covers ? director().covers().coverCame() : director().covers().coverWent();
-    coversMenus_ = covers;
+    mark(coversMenus_, covers);
+}
+
+void Node::setControl(bool control) {
+    mark(control_, control);
+}
+
+void Node::setShowsWords() {
+    mark(showsWords_, true);
+}
+
+void Node::mark(bool& flag, bool value) {
+    if (flag != value) countControlsAndCovers(value ? 1 : -1);
+    flag = value;
+}
+
+void Node::countControlsAndCovers(int change) {
+    for (Node* node = this; node && change != 0; node = node->parent_) node->controlsAndCovers_ += change;
 }
 
 void Node::finishEntering() {

@@ -146,8 +146,11 @@ public:
     /// A control is shown whole or not at all under a layer laid over it, with all it holds: a button with
     /// its caption, a prop with its count. Buttons and texts are controls; a node that acts as a button
     /// of its own may be made one.
-    void setControl(bool control) { control_ = control; }
+    void setControl(bool control);
     bool isControl() const { return control_ || !shownText().empty(); }
+    /// Whether it is, or holds, a control, a node that may show words, or a cover: what the cover watch
+    /// looks for. The rest of the tree before the first cover it need not walk.
+    bool holdsControlsOrCovers() const { return controlsAndCovers_ > 0; }
     int getOpacity() const { return opacity_; }
     void setOpacity(int opacity);
     Color getColor() const { return color_; }
@@ -219,6 +222,9 @@ public:
     virtual Rect opaqueBox() const { return {{0, 0}, getContentSize()}; }
     /// Whether the pixel of its picture that the point shows, in its own points, hides what lies under it.
     virtual bool hidesAt(Vec2 point) const { return opaqueBox().contains(point); }
+    /// A box, in its own points, at every point of which `hidesAt` holds: where it surely hides, told
+    /// without asking point by point. Empty if it knows of none.
+    virtual Rect solidBox() const { return opaqueBox(); }
     /// What `hidesAt` answers by besides the node's size and opaque box: the part of a texture shown, and
     /// how it is laid over the node. Two nodes of one size that show equal pixels hide the same points.
     struct PixelsShown {
@@ -231,7 +237,7 @@ public:
         bool operator==(const PixelsShown&) const = default;
     };
     virtual PixelsShown pixelsShown() const { return {}; }
-    /// The words that the node shows, if any.
+    /// The words that the node shows, if any. A node that may show any says so (`setShowsWords`).
     virtual std::string shownText() const { return {}; }
     /// Whether it may cut off some of its children, as a scroll view or a stencil does.
     virtual bool clipsChildren() const { return false; }
@@ -261,6 +267,8 @@ protected:
         return !clipsChildren() || containsWorldPoint(worldPoint);
     }
     void setCascadeShader(bool cascade) { cascadeShader_ = cascade; }
+    /// For a node that may show words, whatever it shows now: it is a control while it shows any.
+    void setShowsWords();
 
 private:
     friend class Director;
@@ -274,6 +282,9 @@ private:
     Node* findChild(int tag) const;
     void registerInput();
     Pen penForChildren(const Pen& own) const;
+    /// Sets one of the marks that make a node count in `holdsControlsOrCovers`.
+    void mark(bool& flag, bool value);
+    void countControlsAndCovers(int change);
     Affine toParentAt(const Pose& pose) const;
 
     Node* parent_ = nullptr;
@@ -292,6 +303,9 @@ private:
 
     bool visible_ = true;
     int asides_ = 0;
+    /// The marks of this node and all it holds (`holdsControlsOrCovers`), read by a walk beside its
+    /// visibility.
+    int controlsAndCovers_ = 0;
     int opacity_ = kOpaque;
     Color color_ = kWhite;
     Shader shader_ = Shader::TextureColor;
@@ -301,6 +315,7 @@ private:
     bool ambient_ = false;
     bool coversMenus_ = false;
     bool control_ = false;
+    bool showsWords_ = false;
 
     bool running_ = false;
     bool entered_ = false;

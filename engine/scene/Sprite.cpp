@@ -34,7 +34,15 @@ Vec2 Sprite::frameAt(Vec2 point) const {
 }
 
 Rect Sprite::opaqueBox() const {
-    const Rect part = frame_.opaquePart();
+    return fromFrame(frame_.opaquePart());
+}
+
+Rect Sprite::solidBox() const {
+    return fromFrame(frame_.solidPart());
+}
+
+/// A part of the frame, as the sprite shows it.
+Rect Sprite::fromFrame(const Rect& part) const {
     const Vec2 corner = frameAt(part.origin);
     const Vec2 across = frameAt(part.origin + part.size.topRight());
     return {glm::min(corner, across), {std::abs(across.x - corner.x), std::abs(across.y - corner.y)}};

@@ -32,6 +32,7 @@ public:
     const std::string& pictureName() const override { return frame_.name; }
     Rect opaqueBox() const override;
     bool hidesAt(Vec2 point) const override;
+    Rect solidBox() const override;
     PixelsShown pixelsShown() const override {
         return {.texture = frame_.texture, .part = frame_.rect, .flippedX = flipX_, .flippedY = flipY_};
     }
@@ -42,6 +43,7 @@ protected:
 private:
     /// The point of the frame that a point of the sprite shows.
     Vec2 frameAt(Vec2 point) const;
+    Rect fromFrame(const Rect& part) const;
 
     SpriteFrame frame_;
     bool flipX_ = false;

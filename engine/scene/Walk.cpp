@@ -12,7 +12,7 @@ Affine restingToWorld(const Node* node) {
 }  // namespace
 
 void walk(Node& root, Visitor& visitor, const Place& outer, bool carryRest) {
-    if (!root.isVisible()) return;
+    if (!root.isVisible() || !visitor.visits(root)) return;
     Place place{.transform = outer.transform * root.toParent(),
                 .clipped = outer.clipped || root.clipsChildren()};
     if (carryRest) place.atRest = outer.atRest * root.restingToParent();

@@ -21,6 +21,9 @@ struct Place {
 class Visitor {
 public:
     virtual ~Visitor() = default;
+    /// Whether to go into the node at all: asked before its place is worked out, so that a walk that
+    /// leaves much out touches as little of it as it can.
+    virtual bool visits(const Node& /*node*/) const { return true; }
     /// Before the node and its children. False leaves them out; the visitor may move the place that they
     /// are drawn in.
     virtual bool enter(Node& /*node*/, Place& /*place*/) { return true; }

@@ -88,6 +88,26 @@ Rect NineSlice::opaqueBox() const {
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
+/// The points whose picture points `pictureAt` puts in the frame's solid part. Each axis maps its slices in
+/// order, so that they lie between where the part's edges are drawn; drawn in a little, as far as rounding
+/// takes them, and only where the picture points there are seen to lie inside.
+Rect NineSlice::solidBox() const {
+    const Rect solid = frame_.solidPart();
+    if (solid.size.width <= 0 || solid.size.height <= 0) return {};
+    const Slices cuts = slices();
+    constexpr float kMargin = 1e-3F;
+    const auto along = [](float from, float to, const Cuts& drawn, const Cuts& source) {
+        std::pair<float, float> span{drawnAt(from, drawn, source) + kMargin,
+                                     drawnAt(to, drawn, source) - kMargin};
+        const bool inside = span.first <= span.second && sourceOf(span.first, drawn, source) >= from &&
+                            sourceOf(span.second, drawn, source) <= to;
+        return inside ? span : std::pair{0.0F, 0.0F};
+    };
+    const auto [left, right] = along(solid.minX(), solid.maxX(), cuts.xs, cuts.sourceXs);
+    const auto [bottom, top] = along(solid.minY(), solid.maxY(), cuts.ys, cuts.sourceYs);
+    return Rect{left, bottom, right - left, top - bottom}.intersection({{0, 0}, getContentSize()});
+}
+
 bool NineSlice::hidesAt(Vec2 point) const {
     return Rect{{0, 0}, getContentSize()}.contains(point) && frame_.hidesAt(pictureAt(point));
 }

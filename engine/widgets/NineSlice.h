@@ -31,6 +31,7 @@ public:
     Vec2 pictureAt(Vec2 point) const;
     Rect opaqueBox() const override;
     bool hidesAt(Vec2 point) const override;
+    Rect solidBox() const override;
     PixelsShown pixelsShown() const override {
         return {.texture = frame_.texture,
                 .part = frame_.rect,

@@ -259,6 +259,25 @@ TEST_F(Covers, WhatOnlyAPanelsShadowLiesOverStaysInSight) {
     EXPECT_TRUE(touchedByThePlate->isShown()) << "the plate lies over no more than its edge";
 }
 
+/// As the floating points of a stage do once they have faded: a text drawn wholly transparent shows nothing
+/// that a panel could cut, so it is not weighed, and it is as soon as it shows again.
+TEST_F(Covers, ATextDrawnWhollyTransparentIsNotWeighedUntilItShowsAgain) {
+    Node* const tag = stage->add(Node::create(), {0, 0});
+    tag->setCascadeOpacity(true);
+    Node* const points = tag->add(Label::create("25", "", 12), kPanelAtRest.center());
+    Node* const kept = stage->add(Node::create(), {0, 0});
+    Node* const word = kept->add(Label::create("go", "", 12), kPanelAtRest.center());
+    popUp();
+    tag->setOpacity(0);
+    kept->setOpacity(0);
+    step();
+    EXPECT_TRUE(points->isVisible());
+    EXPECT_FALSE(word->isVisible()) << "an opacity that does not reach it leaves it in sight";
+    tag->setOpacity(1);
+    step();
+    EXPECT_FALSE(points->isVisible());
+}
+
 /// The button's box runs from 40 to 60 each way; the card lies over its upper quarter, which may stay.
 TEST_F(Covers, ACoverOnTheHostsOverlayTakesTheTouchesThatLandOnIt) {
     auto* const item = MenuItem::create(make<Picture>(Size{20, 20}), noting("pressed"));
@@ -282,7 +301,10 @@ TEST_F(Covers, ACoverOnTheHostsOverlayTakesTheTouchesThatLandOnIt) {
 /// A control's words, with no font behind them.
 class Words : public Node {
 public:
-    explicit Words(Size size) { setContentSize(size); }
+    explicit Words(Size size) {
+        setContentSize(size);
+        setShowsWords();
+    }
     std::string shownText() const override { return "words"; }
 };
 
@@ -424,6 +446,188 @@ TEST_F(Nodes, AWatchThatRemembersWhatItFoundPutsAsideWhatItWouldFindAfresh) {
     }
     EXPECT_GT(aside, 10'000) << "the pop-up lies across the controls often enough to tell";
     EXPECT_GT(shown, 10'000);
+}
+
+/// A panel with rounded corners and a rim that does not half hide, now and then with a hole or a notch,
+/// as the seed draws it.
+TexturePtr drawnPanel(std::mt19937& random) {
+    const auto pick = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    const int width = pick(4, 60);
+    const int height = pick(4, 60);
+    const int rim = pick(0, 3);
+    const int corner = pick(0, std::min(width, height) / 2);
+    const bool holed = pick(0, 3) == 0;
+    std::vector<std::string> rows;
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x) {
+            const int dx = std::max({corner + rim - x, x - (width - 1 - corner - rim), 0});
+            const int dy = std::max({corner + rim - y, y - (height - 1 - corner - rim), 0});
+            const bool inRim = x < rim || y < rim || x >= width - rim || y >= height - rim;
+            const bool rounded = dx * dx + dy * dy > corner * corner;
+            const bool hole = holed && std::abs(x - width / 2) < width / 5 && std::abs(y - height / 2) < 2;
+            row += inRim ? '+' : rounded || hole || pick(0, 200) == 0 ? '.' : '#';
+        }
+        rows.push_back(row);
+    }
+    return pictureOf(rows);
+}
+
+/// Where a picture is seen to hide all by itself, it hides at every point. Panels of every shape, whole or
+/// a frame of a sheet, flipped, stretched to any size, at one or two pixels to a point.
+TEST_F(Nodes, APictureHidesAtEveryPointOfItsSolidBox) {
+    std::mt19937 random(17);
+    const auto pick = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    int solid = 0;
+    for (int sample = 0; sample < 400; ++sample) {
+        director().setContentScaleFactor(static_cast<float>(pick(1, 2)));
+        const TexturePtr texture = drawnPanel(random);
+        const Size whole = texture->size();
+        const Rect part{static_cast<float>(pick(0, 2)), static_cast<float>(pick(0, 2)),
+                        whole.width - static_cast<float>(pick(0, 2)),
+                        whole.height - static_cast<float>(pick(0, 2))};
+        const SpriteFrame frame =
+            pick(0, 1) == 0 ? SpriteFrame::whole(texture) : SpriteFrame::of(texture, part, "");
+        Ref<Node> picture;
+        if (pick(0, 1) == 0) {
+            auto* const sprite = make<Sprite>(frame);
+            sprite->setFlipX(pick(0, 1) == 0);
+            sprite->setFlipY(pick(0, 1) == 0);
+            picture = sprite;
+        } else {
+            auto* const plate = make<NineSlice>(frame);
+            plate->setInsets({static_cast<float>(pick(0, 12)), static_cast<float>(pick(0, 12)),
+                              static_cast<float>(pick(0, 12)), static_cast<float>(pick(0, 12))});
+            plate->setContentSize({static_cast<float>(pick(1, 90)), static_cast<float>(pick(1, 90))});
+            picture = plate;
+        }
+        const Rect box = picture->solidBox();
+        if (box.size.width <= 0 || box.size.height <= 0) continue;
+        ++solid;
+        constexpr int kSteps = 40;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                const Vec2 point = box.origin + Vec2{box.size.width * i, box.size.height * j} / float{kSteps};
+                ASSERT_TRUE(picture->hidesAt(point))
+                    << "sample " << sample << " at " << point.x << ", " << point.y << " of " << box.minX()
+                    << ", " << box.minY() << " " << box.size.width << " x " << box.size.height;
+            }
+        }
+    }
+    director().setContentScaleFactor(1);
+    EXPECT_GT(solid, 200) << "most panels are solid somewhere";
+}
+
+/// Whether the panel hides more than this share of the box's points, half a point in from its corner and a
+/// point apart, asked one by one.
+bool hidesMoreThan(const Node& panel, const Rect& box, float share) {
+    int points = 0;
+    int hidden = 0;
+    for (int row = 0; box.minY() + 0.5F + static_cast<float>(row) < box.maxY(); ++row) {
+        for (int column = 0; box.minX() + 0.5F + static_cast<float>(column) < box.maxX(); ++column) {
+            ++points;
+            const Vec2 point =
+                box.origin + Vec2{0.5F + static_cast<float>(column), 0.5F + static_cast<float>(row)};
+            hidden += panel.hidesAt(panel.convertToNodeSpace(point));
+        }
+    }
+    return static_cast<float>(hidden) > std::floor(share * static_cast<float>(points));
+}
+
+/// What the watch finds without asking point by point is what it would find asking at every point: a text
+/// under a panel of any shape, at any place and scale, flipped or turned, is put aside exactly where the
+/// panel hides more than a speck of its letters or the edge of its box.
+TEST_F(Nodes, ATextIsPutAsideWhereAPanelHidesMoreThanASpeckOfItsLetters) {
+    std::mt19937 random(23);
+    const auto pick = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    int aside = 0;
+    int shown = 0;
+    for (int sample = 0; sample < 1500; ++sample) {
+        const Ref<Node> root = Node::create();
+        Node* const text = root->add(
+            make<Words>(Size{static_cast<float>(pick(4, 40)), static_cast<float>(pick(3, 20))}),
+            {static_cast<float>(pick(0, 60)) + 0.25F * pick(0, 3), static_cast<float>(pick(0, 60))});
+        Node* const cover = root->add(Node::create(), {0, 0});
+        cover->setCoversMenus(true);
+        const TexturePtr texture = drawnPanel(random);
+        Node* panel = nullptr;
+        if (pick(0, 1) == 0) {
+            auto* const sprite = make<Sprite>(SpriteFrame::whole(texture));
+            sprite->setFlipX(pick(0, 1) == 0);
+            sprite->setFlipY(pick(0, 1) == 0);
+            panel = sprite;
+        } else {
+            auto* const plate = make<NineSlice>(SpriteFrame::whole(texture));
+            plate->setInsets(Insets::all(static_cast<float>(pick(0, 10))));
+            plate->setContentSize({static_cast<float>(pick(4, 80)), static_cast<float>(pick(4, 80))});
+            panel = plate;
+        }
+        cover->add(panel,
+                   {static_cast<float>(pick(0, 90)) + 0.1F * pick(0, 9), static_cast<float>(pick(0, 90))});
+        panel->setScaleX(static_cast<float>(pick(3, 30)) / 10);
+        panel->setScaleY(static_cast<float>(pick(3, 30)) / 10);
+        if (pick(0, 5) == 0) panel->setRotation(static_cast<float>(pick(1, 30)));
+
+        CoverWatch watch;
+        watch.coverCame();
+        watch.keepWhole({{root.get()}});
+        const Rect box = text->worldBox();
+        // A panel around all of it, clear in its middle, is a frame, which shows it.
+        const bool frames = box.within(panel->toWorld()(panel->opaqueBox())) &&
+                            !panel->hidesAt(panel->convertToNodeSpace(box.center()));
+        const bool lainAcross =
+            !frames && (hidesMoreThan(*panel, covering::lettersOf(box), covering::kSpeckOfAText) ||
+                        hidesMoreThan(*panel, box, covering::kEdgeOfAButton));
+        ASSERT_EQ(!text->isVisible(), lainAcross)
+            << "sample " << sample << " text " << box.minX() << "," << box.minY() << " " << box.size.width
+            << "x" << box.size.height << " panel " << panel->worldBox().minX() << ","
+            << panel->worldBox().minY() << " " << panel->worldBox().size.width << "x"
+            << panel->worldBox().size.height << " letters "
+            << hidesMoreThan(*panel, covering::lettersOf(box), covering::kSpeckOfAText) << " rot "
+            << panel->getRotation() << " plate " << (dynamic_cast<NineSlice*>(panel) != nullptr);
+        ++(lainAcross ? aside : shown);
+        watch.reset();
+    }
+    EXPECT_GT(aside, 300);
+    EXPECT_GT(shown, 300);
+}
+
+/// Whether it or anything it holds is a control, may show words or is a cover, asked of each node.
+bool holdsAny(const Node& node) {
+    return node.isControl() || node.coversMenus() || dynamic_cast<const Label*>(&node) ||
+           std::ranges::any_of(node.getChildren(), [](const Ref<Node>& child) { return holdsAny(*child); });
+}
+
+/// However a tree is built, cut up and joined again, each node knows whether it holds what the watch looks
+/// for, so that the watch may leave out the rest.
+TEST_F(Nodes, EveryNodeKnowsWhetherItHoldsAControlOrACover) {
+    std::mt19937 random(31);
+    const auto below = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    std::vector<Ref<Node>> nodes;
+    for (int i = 0; i < 40; ++i) nodes.push_back(i % 7 == 0 ? Label::create("a", "", 12) : Node::create());
+    for (int change = 0; change < 4000; ++change) {
+        Node* const node = nodes[below(nodes.size())].get();
+        Node* const other = nodes[below(nodes.size())].get();
+        switch (below(6)) {
+            case 0: {
+                // Not into what it holds itself.
+                bool holds = false;
+                for (const Node* above = other; above; above = above->getParent())
+                    holds = holds || above == node;
+                if (!holds) other->addChild(node);
+                break;
+            }
+            case 1: node->removeFromParent(below(2) == 0); break;
+            case 2: node->setControl(below(2) == 0); break;
+            case 3: node->setCoversMenus(below(2) == 0); break;
+            case 4: node->removeAllChildren(); break;
+            default: break;
+        }
+        for (const Ref<Node>& each : nodes)
+            ASSERT_EQ(each->holdsControlsOrCovers(), holdsAny(*each)) << "after change " << change;
+    }
 }
 
 TEST_F(Nodes, AMotionSaysWhereItLeavesTheNodeWhileItRuns) {
