@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
-#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -334,24 +333,52 @@ bool isNumber(std::string_view text) {
     });
 }
 
-/// Numbers are set from each character's advance and the kerning of each pair that follows it, learnt from
-/// the font as they are first met at each font size: a counter that changes at every frame is then measured
-/// without laying it out. The fonts kern pairs and nothing else among these characters, so the sum is the
-/// width that a layout of the whole number gives, to the Pango unit.
+/// A sequence of the characters in which each ordered pair of them stands side by side once: a de Bruijn
+/// sequence of order two, made cyclic sequence first and its first character put again at its end.
+std::string everyPairOf(std::string_view characters) {
+    const int count = static_cast<int>(characters.size());
+    std::string sequence;
+    std::array<int, 3> word{};
+    // Lyndon words of length one or two, in order (Fredricksen, Kessler and Maiorana).
+    const auto extend = [&](const auto& self, int at, int period) -> void {
+        if (at > 2) {
+            if (2 % period == 0)
+                for (int i = 1; i <= period; ++i) sequence += characters[word[i]];
+            return;
+        }
+        word[at] = word[at - period];
+        self(self, at + 1, period);
+        for (int next = word[at - period] + 1; next < count; ++next) {
+            word[at] = next;
+            self(self, at + 1, at);
+        }
+    };
+    extend(extend, 1, 1);
+    return sequence + sequence.front();
+}
+
+/// Numbers are set from how far each character takes the pen before the next, which its kerning with that
+/// next one changes, and from the width of the last: all learnt at each font size from the layouts of each
+/// character alone and of one line in which each pair stands once. A counter that changes at every frame is
+/// then measured without laying it out. The fonts kern pairs and nothing else among these characters, so the
+/// sum is the width that a layout of the whole number gives, to the Pango unit.
 class NumberWidths {
 public:
     /// Null where the number would not stand on one line at its own size, or for any other text.
     std::optional<Size> measure(const TextBlock& block) {
         if (!isNumber(block.text) || block.box.width > 0) return std::nullopt;
-        AtSize& known = sizes_[std::max(block.fontSize, 1.0F)];
+        const float fontSize = std::max(block.fontSize, 1.0F);
+        auto known = sizes_.find(fontSize);
+        if (known == sizes_.end()) known = sizes_.emplace(fontSize, learn(fontSize)).first;
+        const AtSize& at = known->second;
         int width = 0;
         int height = 0;
-        for (std::size_t at = 0; at < block.text.size(); ++at) {
-            const std::size_t character = kNumberCharacters.find(block.text[at]);
-            width += known.alone(character, block.fontSize).width;
-            height = std::max(height, known.alone(character, block.fontSize).height);
-            if (at + 1 < block.text.size())
-                width += known.kerning(character, kNumberCharacters.find(block.text[at + 1]), block.fontSize);
+        for (std::size_t i = 0; i < block.text.size(); ++i) {
+            const std::size_t character = kNumberCharacters.find(block.text[i]);
+            height = std::max(height, at.heights[character]);
+            width += i + 1 < block.text.size()
+                         ? at.advances[character * kCharacters + kNumberCharacters.find(block.text[i + 1])]
+                         : at.widths[character];
         }
         const Size text{fromPango(width), fromPango(height)};
         // A number wider than it may be is set smaller, which only its layout tells.
@@ -361,46 +388,35 @@ public:
 
 private:
     static constexpr std::size_t kCharacters = kNumberCharacters.size();
-    static constexpr int kUnknown = std::numeric_limits<int>::min();
 
-    /// A line box in Pango units.
-    struct Extent {
-        int width = kUnknown;
-        int height = 0;
-    };
-
-    static Extent extentOf(std::string text, float fontSize) {
-        PangoRectangle box;
-        pango_layout_get_extents(layOut({std::move(text), fontSize}).get(), nullptr, &box);
-        return {box.width, box.height};
-    }
-
+    /// In Pango units.
     struct AtSize {
-        std::array<Extent, kCharacters> alones;
-        std::array<int, kCharacters* kCharacters> kernings = filled(kUnknown);
-
-        const Extent& alone(std::size_t character, float fontSize) {
-            Extent& extent = alones[character];
-            if (extent.width == kUnknown)
-                extent = extentOf(std::string(1, kNumberCharacters[character]), fontSize);
-            return extent;
-        }
-
-        int kerning(std::size_t first, std::size_t second, float fontSize) {
-            int& kerning = kernings[first * kCharacters + second];
-            if (kerning == kUnknown) {
-                const std::string pair{kNumberCharacters[first], kNumberCharacters[second]};
-                kerning = extentOf(pair, fontSize).width - alone(first, fontSize).width -
-                          alone(second, fontSize).width;
-            }
-            return kerning;
-        }
+        std::array<int, kCharacters> widths{};
+        std::array<int, kCharacters> heights{};
+        /// From a character to the next, for each pair.
+        std::array<int, kCharacters * kCharacters> advances{};
     };
 
-    static std::array<int, kCharacters * kCharacters> filled(int value) {
-        std::array<int, kCharacters * kCharacters> all;
-        all.fill(value);
-        return all;
+    static AtSize learn(float fontSize) {
+        AtSize at;
+        for (std::size_t character = 0; character < kCharacters; ++character) {
+            PangoRectangle box;
+            pango_layout_get_extents(layOut({std::string(1, kNumberCharacters[character]), fontSize}).get(),
+                                     nullptr, &box);
+            at.widths[character] = box.width;
+            at.heights[character] = box.height;
+        }
+        static const std::string pairs = everyPairOf(kNumberCharacters);
+        const Layout line = layOut({pairs, fontSize});
+        const Owned<PangoLayoutIter, pango_layout_iter_free> character(pango_layout_get_iter(line.get()));
+        for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
+            PangoRectangle box;
+            pango_layout_iter_get_char_extents(character.get(), &box);
+            pango_layout_iter_next_char(character.get());
+            at.advances[kNumberCharacters.find(pairs[i]) * kCharacters +
+                        kNumberCharacters.find(pairs[i + 1])] = box.width;
+        }
+        return at;
     }
 
     std::unordered_map<float, AtSize> sizes_;
