@@ -25,8 +25,12 @@ constexpr float kSlideRate = 30;
 
 constexpr float kScoreFlightSeconds = 4;
 constexpr int kScoreTilt = 20;
-constexpr std::array kScoreTags{"endLess/e_red.png", "endLess/e_green.png", "endLess/e_blue.png",
-                                "endLess/e_yellow.png", "endLess/e_purple.png"};
+constexpr auto kScorePictures =
+    std::to_array<std::string_view>({"endLess/e_red.png", "endLess/e_green.png", "endLess/e_blue.png",
+                                     "endLess/e_yellow.png", "endLess/e_purple.png", "text_highscore.png"});
+/// The tags, in the order of the colours.
+constexpr std::span kScoreTags(kScorePictures.data(), kScorePictures.size() - 1);
+constexpr std::string_view kScoreDigits = kScorePictures.back();
 
 /// A step of at most `length` that stops at the goal.
 float approach(float value, float goal, float length) {
@@ -105,7 +109,7 @@ bool EBlock::waitToPop(float seconds) {
 Node* EBlock::createSubScoreTo(Vec2 target) const {
     Sprite* tag = makeSprite(kScoreTags[static_cast<int>(color)]);
     DigitLabel* digits = DigitLabel::create(std::to_string(scoreValue),
-                                            ResourcePath::makeImagePath("text_highscore.png"), {10, 12}, '0');
+                                            ResourcePath::makeImagePath(kScoreDigits), {10, 12}, '0');
     tag->add(anchored(scaled(digits, 0.8F), anchor::kCenter), tag->middle());
     tag->setCascadeOpacity(true);
     tag->setPosition(getPosition());
@@ -115,6 +119,10 @@ Node* EBlock::createSubScoreTo(Vec2 target) const {
     tag->runAction(act::sequence(act::delay(lag / (lag + 2) + 0.05F),
                                  driftAway(kScoreFlightSeconds, target - Vec2{0, 20})));
     return tag;
+}
+
+std::span<const std::string_view> EBlock::scorePictures() {
+    return kScorePictures;
 }
 
 void EBlock::onSelect() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "app/BlockColor.h"
 #include "app/FloodFill.h"
 #include "app/Prelude.h"
@@ -32,6 +35,8 @@ public:
     bool waitToPop(float seconds);
     /// The star's points on a tag of its colour, about to fly from here to `target`.
     Node* createSubScoreTo(Vec2 target) const;
+    /// The tags' pictures and their digits'.
+    static std::span<const std::string_view> scorePictures();
 
     void onSelect();
     void onDeselect() { outline_->setVisible(false); }

@@ -3,6 +3,7 @@
 #include "app/effects/ParticleBlockExplosion.h"
 #include "app/ui/Builders.h"
 #include "classic/board/Scoring.h"
+#include "stage/model/EBlock.h"
 #include "stage/play/EndlessLayer.h"
 #include "stage/popups/ResultLayer.h"
 #include "stage/rules/StageBoard.h"
@@ -75,10 +76,12 @@ void EndlessLayer::doCheers(int stars, float delay, bool cleared) {
     }
 }
 
-/// The pictures that play comes to show only as it goes on: the cheers, the result and the danger lines.
+/// The pictures that play comes to show only as it goes on: the cheers, the result, the floating scores and
+/// the danger lines.
 void EndlessLayer::preloadPicturesOfPlay() {
     std::vector<std::string_view> pictures{kClearCheer, kAwesomeCheer, kCoolCheer, kGoodCheer};
     std::ranges::copy(ResultLayer::pictures(), std::back_inserter(pictures));
+    std::ranges::copy(EBlock::scorePictures(), std::back_inserter(pictures));
     std::vector<std::string> lines;
     for (int level = 0; level < stage::kDangerLevels; ++level) lines.push_back(dangerLinePicture(level));
     std::ranges::copy(lines, std::back_inserter(pictures));

@@ -156,8 +156,8 @@ private:
     /// Holds the cheers and the floating scores.
     Node* effectNode_ = nullptr;
     Sprite* flash_ = nullptr;
-    /// The cheers', the result's and the danger lines' pictures, decoded from the start, so that no step
-    /// waits for them.
+    /// The pictures of play (`preloadPicturesOfPlay`), decoded from the start, so that no step waits for
+    /// them.
     textures::Preloaded picturesOfPlay_;
     std::vector<ParticleBlockExplosion*> bursts_;
     std::size_t nextBurst_ = 0;
