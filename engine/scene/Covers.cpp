@@ -358,6 +358,8 @@ struct CoverWatch::Weighing {
     /// from the last step's. What the last step found is taken over from it, not copied.
     bool isLainAcross(Weighing* last, std::size_t screen, const Drawing::Control& control,
                       const std::vector<const Drawing::Over*>& pictures) {
+        // Nothing lies across it: there is nothing to weigh or to remember.
+        if (pictures.empty()) return false;
         using Verdicts = std::unordered_map<const Node*, Verdict>;
         Verdicts::node_type kept;
         if (last && last->visible == visible && last->scale == scale && screen < last->screens.size() &&
