@@ -358,10 +358,10 @@ std::string everyPairOf(std::string_view characters) {
 }
 
 /// Numbers are set from how far each character takes the pen before the next, which its kerning with that
-/// next one changes, and from the width of the last: all learnt at each font size from the layouts of each
-/// character alone and of one line in which each pair stands once. A counter that changes at every frame is
-/// then measured without laying it out. The fonts kern pairs and nothing else among these characters, so the
-/// sum is the width that a layout of the whole number gives, to the Pango unit.
+/// next one changes, and from the width of the last: all learnt at each font size from one layout of a line
+/// in which each pair stands once and of each character on a line of its own. A counter that changes at every
+/// frame is then measured without laying it out. The fonts kern pairs and nothing else among these
+/// characters, so the sum is the width that a layout of the whole number gives, to the Pango unit.
 class NumberWidths {
 public:
     /// Null where the number would not stand on one line at its own size, or for any other text.
@@ -397,24 +397,31 @@ private:
         std::array<int, kCharacters * kCharacters> advances{};
     };
 
+    /// One layout: a line in which each pair stands once, then each character on a line of its own.
     static AtSize learn(float fontSize) {
-        AtSize at;
-        for (std::size_t character = 0; character < kCharacters; ++character) {
-            PangoRectangle box;
-            pango_layout_get_extents(layOut({std::string(1, kNumberCharacters[character]), fontSize}).get(),
-                                     nullptr, &box);
-            at.widths[character] = box.width;
-            at.heights[character] = box.height;
-        }
         static const std::string pairs = everyPairOf(kNumberCharacters);
-        const Layout line = layOut({pairs, fontSize});
-        const Owned<PangoLayoutIter, pango_layout_iter_free> character(pango_layout_get_iter(line.get()));
+        static const std::string text = [] {
+            std::string lines = pairs;
+            for (const char character : kNumberCharacters) lines.append({'\n', character});
+            return lines;
+        }();
+        const Layout layout = layOut({text, fontSize});
+        AtSize at;
+        const Owned<PangoLayoutIter, pango_layout_iter_free> character(pango_layout_get_iter(layout.get()));
         for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
             PangoRectangle box;
             pango_layout_iter_get_char_extents(character.get(), &box);
             pango_layout_iter_next_char(character.get());
             at.advances[kNumberCharacters.find(pairs[i]) * kCharacters +
                         kNumberCharacters.find(pairs[i + 1])] = box.width;
+        }
+        const Owned<PangoLayoutIter, pango_layout_iter_free> line(pango_layout_get_iter(layout.get()));
+        for (std::size_t alone = 0; alone < kCharacters; ++alone) {
+            pango_layout_iter_next_line(line.get());
+            PangoRectangle box;
+            pango_layout_iter_get_line_extents(line.get(), nullptr, &box);
+            at.widths[alone] = box.width;
+            at.heights[alone] = box.height;
         }
         return at;
     }
